@@ -35,9 +35,11 @@ struct Color {
   // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional, digits in either case). On failure returns
   // opaque white and sets *ok to false.
   static Color FromHex(std::string_view hex, bool* ok = nullptr);
-  // A rich-text colour value: a hex form accepted by FromHex or one of the names red, green,
-  // blue, yellow, white, black, orange, cyan, magenta, grey, gray (any letter case), with the
-  // HTML values (green is #008000). Leaves out untouched and returns false for anything else.
+  // A rich-text colour value, optionally in double quotes: "#RRGGBB", "#RRGGBBAA" or a colour
+  // name (red, green, blue, yellow, white, black, orange, cyan, magenta, grey, gray and the other
+  // HTML names rich text knows: aqua, brown, darkblue, fuchsia, lightblue, lime, maroon, navy,
+  // olive, purple, silver, teal), any letter case, with the HTML values (green is #008000,
+  // yellow #FFFF00). Leaves out untouched and returns false for anything else.
   static bool Parse(std::string_view text, Color& out);
 
   static constexpr Color LerpUnclamped(Color x, Color y, float t) {
@@ -45,7 +47,7 @@ struct Color {
   }
   static constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
 
-  // Components clamped to 0..1 and scaled to bytes, rounded to nearest.
+  // 0xRRGGBBAA with components clamped to 0..1 and rounded to the nearest byte.
   std::uint32_t ToRgba8() const;
 
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
