@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Color.h"
 #include "progress/SkyPreset.h"
 
 namespace progress {
@@ -9,7 +10,7 @@ class SkyPresets {
   static const SkyPreset* Find(char letter);
 
   // The scene's ambient light colour under the ambient override.
-  static constexpr float kOverrideAmbient[4] = {0.0f, 0.5862f, 1.0f, 1.0f};
+  static constexpr platform::Color kOverrideAmbient{0.0f, 0.5862f, 1.0f, 1.0f};
 };
 
 }  // namespace progress

@@ -1,0 +1,20 @@
+#include "progress/ButtonMgr.h"
+
+#include <string>
+
+#include "platform/store/SaveStore.h"
+#include "progress/LocalizationManager.h"
+
+namespace progress {
+
+REGISTER_COMPONENT(ButtonMgr) { t.Method("changeLang", &ButtonMgr::changeLang); }
+
+void ButtonMgr::changeLang() {
+  platform::SaveStore& store = platform::SaveStore::Get();
+  const std::string lang(store.GetString("lang") == LocalizationManager::chinese ? LocalizationManager::english
+                                                                                  : LocalizationManager::chinese);
+  store.SetString("lang", lang);
+  LocalizationManager::GetInstance().setLang(lang);
+}
+
+}  // namespace progress

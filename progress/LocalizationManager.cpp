@@ -1,0 +1,49 @@
+#include "progress/LocalizationManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/store/SaveStore.h"
+#include "progress/ChannelSource.h"
+#include "progress/TextTable.h"
+
+namespace progress {
+
+std::unique_ptr<LocalizationManager> LocalizationManager::_instance;
+
+LocalizationManager& LocalizationManager::GetInstance() {
+  if (!_instance) {
+    _instance.reset(new LocalizationManager());
+    platform::SaveStore& store = platform::SaveStore::Get();
+    if (!store.HasKey("lang")) store.SetString("lang", ChannelSource::Get() == "overseas" ? english : chinese);
+    _instance->setLang(store.GetString("lang"));
+  }
+  return *_instance;
+}
+
+void LocalizationManager::ResetInstance() { _instance.reset(); }
+
+LocalizationManager::LocalizationManager() {
+  std::string text;
+  if (!platform::Resources::ReadText(kTablePath, text)) {
+    platform::Log::Error("text table \"" + std::string(kTablePath) + "\" could not be read; labels keep their texts");
+    return;
+  }
+  const std::string source = platform::Resources::Resolve(kTablePath).value_or(std::string(kTablePath));
+  for (TextTable::Entry& entry : TextTable::Parse(text, source)) {
+    dic1.emplace(entry.key, std::move(entry.chinese));
+    dic2.emplace(std::move(entry.key), std::move(entry.english));
+  }
+}
+
+void LocalizationManager::setLang(std::string_view lan) {
+  language = lan;
+  platform::SaveStore::Get().SetString("lang", lan);
+}
+
+const std::string* LocalizationManager::GetValue(std::string_view key) const {
+  const Dictionary& dictionary = language == chinese ? dic1 : dic2;
+  const auto it = dictionary.find(key);
+  return it == dictionary.end() ? nullptr : &it->second;
+}
+
+}  // namespace progress
