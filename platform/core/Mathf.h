@@ -38,8 +38,8 @@ struct Mathf {
   static float Atan2(float y, float x) { return std::atan2(y, x); }
   static float Floor(float f) { return std::floor(f); }
   static float Ceil(float f) { return std::ceil(f); }
-  static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-  static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+  static int FloorToInt(float f) { return ToInt(std::floor(f)); }
+  static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
 
   // Halves go to the nearest even integer (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), independent of the
   // process's floating-point rounding mode.
@@ -51,7 +51,14 @@ struct Mathf {
     if (diff < 0.5f) return lower;
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
   }
-  static int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+  static int RoundToInt(float f) { return ToInt(Round(f)); }
+  // Saturates instead of overflowing; NaN becomes 0.
+  static int ToInt(float whole) {
+    if (!(whole == whole)) return 0;
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+  }
 
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);

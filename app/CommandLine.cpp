@@ -1,0 +1,114 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace contrail {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "usage: contrail [options]\n"
+         "  --headless            run without window or sound device\n"
+         "  --scene NAME|INDEX    scene to start in (default: the start-up scene)\n"
+         "  --frames N            headless: stop after N frames\n"
+         "  --seconds S           headless: stop after S seconds of simulated time\n"
+         "  --dt S                headless: frame delta in seconds (default 1/60)\n"
+         "  --seed N              random seed (default 1)\n"
+         "  --store PATH          save-store file (default $XDG_DATA_HOME/contrail/save.db);\n"
+         "                        ':memory:' keeps nothing\n"
+         "  --content DIR         content folder (default: found next to the program)\n"
+         "  --quiet               only warnings and errors on stderr\n"
+         "  --help                this text\n";
+}
+
+bool CommandLine::Parse(int argc, char** argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        error = "option " + std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--quiet") {
+      quiet = true;
+    } else if (arg == "--scene") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--scene needs a scene name or build index";
+        return false;
+      }
+      scene = v;
+    } else if (arg == "--frames") {
+      long long n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames expects a whole number >= 0, got '" + std::string(v) + "'";
+        return false;
+      }
+      frames = n;
+    } else if (arg == "--seconds") {
+      double s = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+        error = "--seconds expects a number >= 0, got '" + std::string(v) + "'";
+        return false;
+      }
+      seconds = s;
+    } else if (arg == "--dt") {
+      double s = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1) {
+        error = "--dt expects a number of seconds in (0, 1], got '" + std::string(v) + "'";
+        return false;
+      }
+      dt = s;
+    } else if (arg == "--seed") {
+      uint64_t n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n)) {
+        error = "--seed expects a whole number >= 0, got '" + std::string(v) + "'";
+        return false;
+      }
+      seed = n;
+    } else if (arg == "--store") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--store needs a file path";
+        return false;
+      }
+      memoryStore = v == ":memory:";
+      store = v;
+    } else if (arg == "--content") {
+      if (!value(v)) return false;
+      content = v;
+    } else {
+      error = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+  }
+  if (!headless && (frames || seconds)) {
+    error = "--frames and --seconds are for --headless runs";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace contrail

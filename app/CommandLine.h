@@ -1,0 +1,27 @@
+#pragma once
+// The game's command-line options.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace contrail {
+
+class CommandLine {
+ public:
+  bool Parse(int argc, char** argv, std::string& error);
+  static std::string Usage();
+
+  bool help = false;
+  bool headless = false;
+  std::string scene;                 // name or build index; empty: the start-up scene
+  std::optional<long long> frames;   // headless: stop after this many frames
+  std::optional<double> seconds;     // headless: stop after this much simulated time
+  double dt = 1.0 / 60.0;            // headless frame delta
+  uint64_t seed = 1;
+  std::string store;                 // save-store file; empty: the default path
+  bool memoryStore = false;          // --store :memory:
+  std::string content;               // content folder; empty: found automatically
+  bool quiet = false;
+};
+
+}  // namespace contrail

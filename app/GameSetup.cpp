@@ -1,0 +1,54 @@
+#include "app/GameSetup.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "app/GameScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/SaveStore.h"
+
+namespace contrail {
+
+bool PrepareGame(const CommandLine& options) {
+  if (options.quiet) platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
+  if (!options.content.empty()) platform::Resources::SetContentRoot(options.content);
+  platform::SceneManager::SetBuildScenes(GameScenes());
+  platform::Random::InitState(options.seed);
+
+  platform::SaveStore& store = platform::SaveStore::Get();
+  if (options.memoryStore) {
+    store.OpenMemory();
+  } else {
+    std::string path = options.store.empty() ? platform::SaveStore::DefaultPath() : options.store;
+    if (!store.OpenFile(path)) {
+      std::fprintf(stderr, "contrail: cannot open the save store at %s\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool LoadFirstScene(platform::Engine& engine, const CommandLine& options) {
+  std::string scene = options.scene.empty() ? GameScenes().front() : options.scene;
+  int index = -1;
+  auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (ec == std::errc() && ptr == scene.data() + scene.size()) {
+    const auto& table = platform::SceneManager::BuildScenes();
+    if (index < 0 || index >= static_cast<int>(table.size())) {
+      std::fprintf(stderr, "contrail: no scene with build index %d (0..%zu)\n", index, table.size() - 1);
+      return false;
+    }
+    scene = table[static_cast<size_t>(index)];
+  }
+  if (!engine.scenes().LoadNow(scene)) {
+    std::fprintf(stderr, "contrail: scene '%s' could not be loaded\n", scene.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace contrail

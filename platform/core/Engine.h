@@ -1,0 +1,135 @@
+#pragma once
+// Runs frames (see docs/architecture.md for the order), owns the clocks, the scenes, the delayed
+// calls and the routines. One engine is current at a time; game code reaches it through the
+// static helpers of GameObject, Time and SceneManager.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Scene;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame with the given unscaled delta, clamped to the maximum delta.
+  void RunFrame(float unscaledDelta);
+  void SetMaximumDeltaTime(float seconds) { maximumDelta_ = seconds; }
+
+  Scene& activeScene() { return *scene_; }
+  SceneManager& scenes() { return sceneManager_; }
+  // Objects kept across scene loads.
+  Scene& persistentScene() { return *persistent_; }
+  void DontDestroyOnLoad(GameObject& object);
+
+  void AddModule(EngineModule* module);
+  void RemoveModule(EngineModule* module);
+  const std::vector<EngineModule*>& modules() const { return modules_; }
+
+  // Pausing is time scale 0; modules are told so the store can commit and sound can stop.
+  void NotifyPause(bool paused);
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // Clocks (Time reads these).
+  float deltaTime() const { return inFixedStep_ ? fixedDelta_ * 1.0f : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  double fixedTime() const { return fixedTime_; }
+  long long frameCount() const { return frame_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Bookkeeping called by objects and components.
+  void ComponentBecameLive(Component& component);
+  void ComponentLeftLive(Component& component);
+  void ScheduleDestroy(GameObject& object, float delay);
+  void ScheduleDestroy(Component& component);
+  void ScheduleCall(Component& owner, std::string key, std::function<void()> call, float delay, float rate);
+  void CancelCalls(const Component& owner, const std::string* key);
+  bool HasCall(const Component& owner, const std::string* key) const;
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(const Component& owner, RoutineHandle handle);
+  void StopRoutines(const Component& owner);
+  // Called when a component goes away for good.
+  void Forget(Component& component);
+
+  // Replaces the active scene at once (used by the scene manager at the end of a frame).
+  void SwapScene(std::unique_ptr<Scene> scene);
+  // Destroys everything marked for destruction now.
+  void FlushDestroys();
+
+ private:
+  struct DelayedCall {
+    Component* owner;
+    std::string key;
+    std::function<void()> call;
+    double due;
+    float rate;  // < 0: one-shot
+    unsigned long long order;
+    bool cancelled = false;
+  };
+  struct RoutineEntry {
+    Component* owner;
+    Routine::Handle handle;
+    RoutineHandle id;
+  };
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+
+  void RunStarts();
+  void RunDelayedCalls();
+  void ResumeRoutines(RoutineWait kind);
+  void ResumeRoutine(RoutineEntry& entry);
+  void CompactLive();
+
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;
+  SceneManager sceneManager_;
+  std::vector<EngineModule*> modules_;
+
+  std::vector<Component*> live_;
+  bool liveHasHoles_ = false;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<DelayedCall> calls_;
+  unsigned long long callOrder_ = 0;
+  std::vector<RoutineEntry> routines_;
+  RoutineHandle nextRoutineId_ = 1;
+  std::vector<PendingDestroy> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+
+  float maximumDelta_ = 1.0f / 3.0f;
+  float fixedDelta_ = 0.02f;
+  float timeScale_ = 1;
+  float deltaTime_ = 0;
+  float unscaledDelta_ = 0;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double fixedTime_ = 0;
+  double accumulator_ = 0;
+  long long frame_ = 0;
+  bool inFixedStep_ = false;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+  // Components go first: their destructors may still look at the object.
+  components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  const GameObject* g = this;
+  for (;;) {
+    if (!g->activeSelf_) return false;
+    const Transform* parent = g->transform_.parent();
+    if (!parent) break;
+    g = &parent->gameObject();
+  }
+  // Templates sit under a root that belongs to no scene, so they never wake.
+  return g->scene_ && g->scene_->live();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActivation(lastActiveInHierarchy_);
+}
+
+void GameObject::OnParentChanged() {
+  if (scene_) scene_->RootChanged(*this);
+  RefreshActivation(lastActiveInHierarchy_);
+}
+
+// Brings the components of this subtree in line with their objects' activity: wakes and enables
+// what became active, disables what became inactive. Children are walked against a snapshot, so
+// a callback that reparents or creates objects does not upset the walk.
+void GameObject::RefreshActivation(bool /*wasActive*/) {
+  bool now = activeInHierarchy() && !destroyPending_;
+  if (now != lastActiveInHierarchy_) {
+    lastActiveInHierarchy_ = now;
+    Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->destroyPending_) continue;
+      if (now) {
+        if (!c->awoken_) {
+          c->awoken_ = true;
+          c->Awake();
+          // Awake may have deactivated the object.
+          if (!lastActiveInHierarchy_) return;
+        }
+        if (c->enabled_ && !c->live_ && engine) {
+          engine->ComponentBecameLive(*c);
+          c->OnEnable();
+          if (!lastActiveInHierarchy_) return;
+        }
+      } else {
+        if (c->live_ && engine) {
+          engine->ComponentLeftLive(*c);
+          c->OnDisable();
+        }
+        if (engine) engine->StopRoutines(*c);
+      }
+    }
+  }
+  std::vector<Transform*> children = transform_.children();
+  for (Transform* child : children) {
+    GameObject& g = child->gameObject();
+    g.RefreshActivation(g.lastActiveInHierarchy_);
+  }
+}
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const Transform* t = transform_.parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(component));
+  if (lastActiveInHierarchy_) {
+    raw->awoken_ = true;
+    raw->Awake();
+    if (raw->enabled_ && lastActiveInHierarchy_ && Engine::HasCurrent() && !raw->live_) {
+      Engine::Current().ComponentBecameLive(*raw);
+      raw->OnEnable();
+    }
+  }
+  return raw;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (!Engine::HasCurrent()) return nullptr;
+  Engine& e = Engine::Current();
+  if (GameObject* g = e.activeScene().FindActive(nameOrPath)) return g;
+  return e.persistentScene().FindActive(nameOrPath);
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  if (!Engine::HasCurrent()) return nullptr;
+  Engine& e = Engine::Current();
+  auto pred = [tag](GameObject& g) { return g.tag_ == tag && g.activeInHierarchy(); };
+  if (GameObject* g = e.activeScene().FindFirst(pred)) return g;
+  return e.persistentScene().FindFirst(pred);
+}
+
+GameObject* GameObject::FindWithTagContaining(std::string_view part) {
+  if (!Engine::HasCurrent()) return nullptr;
+  Engine& e = Engine::Current();
+  auto pred = [part](GameObject& g) { return g.TagContains(part) && g.activeInHierarchy(); };
+  if (GameObject* g = e.activeScene().FindFirst(pred)) return g;
+  return e.persistentScene().FindFirst(pred);
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  if (!Engine::HasCurrent()) return out;
+  Engine& e = Engine::Current();
+  auto pred = [tag](GameObject& g) { return g.tag_ == tag && g.activeInHierarchy(); };
+  out = e.activeScene().FindAll(pred);
+  auto more = e.persistentScene().FindAll(pred);
+  out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  if (!Engine::HasCurrent()) return nullptr;
+  Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : Engine::Current().activeScene();
+  GameObject* copy = CloneTree(original, scene, nullptr);
+  if (!copy) return nullptr;
+  // Unparented copies keep the original's world pose; parented ones its local pose.
+  if (parent) {
+    copy->transform().SetParent(parent, false);
+  } else {
+    copy->transform().SetPositionAndRotation(original.transform().position(), original.transform().rotation());
+    copy->transform().SetLocalScale(original.transform().lossyScale());
+  }
+  copy->SetActive(original.activeSelf());
+  return copy;
+}
+
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  if (!Engine::HasCurrent()) return nullptr;
+  Scene& scene = parent && parent->gameObject().scene() ? *parent->gameObject().scene() : Engine::Current().activeScene();
+  GameObject* copy = CloneTree(original, scene, nullptr);
+  if (!copy) return nullptr;
+  // The pose is set before the copy wakes, so its Awake and Start see where it is.
+  copy->transform().SetPositionAndRotation(position, rotation);
+  if (parent) copy->transform().SetParent(parent, true);
+  copy->SetActive(original.activeSelf());
+  return copy;
+}
+
+void Destroy(GameObject* object, float delay) {
+  if (object && Engine::HasCurrent()) Engine::Current().ScheduleDestroy(*object, delay);
+}
+
+void Destroy(Component* component) {
+  if (component && Engine::HasCurrent()) Engine::Current().ScheduleDestroy(*component);
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+  // Objects are torn down by the engine (with their callbacks) before a scene goes; what is left
+  // here is freed children first so no transform points at a freed parent.
+  live_ = false;
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->transform().SetParent(nullptr, false);
+  objects_.clear();
+  templates_.clear();
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = object.get();
+  raw->scene_ = this;
+  objects_.push_back(std::move(object));
+  roots_.push_back(raw);
+  if (parent) raw->transform().SetParent(parent, false);
+  else raw->RefreshActivation(false);
+  return raw;
+}
+
+GameObject* Scene::CreateTemplate(std::string name) {
+  auto object = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = object.get();
+  // A template belongs to no scene, so it is never active in the hierarchy.
+  templates_.push_back(std::move(object));
+  return raw;
+}
+
+GameObject* Scene::FindTemplate(std::string_view name) const {
+  for (auto& t : templates_)
+    if (t->name() == name) return t.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindPath(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  for (GameObject* root : roots_) {
+    if (root->name() != first) continue;
+    if (rest.empty()) return root;
+    if (Transform* t = root->transform().Find(rest)) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindActive(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    GameObject* g = FindPath(nameOrPath);
+    return g && g->activeInHierarchy() ? g : nullptr;
+  }
+  return FindFirst([nameOrPath](GameObject& g) { return g.name() == nameOrPath && g.activeInHierarchy(); });
+}
+
+void Scene::SetLive(bool live) {
+  if (live_ == live) return;
+  live_ = live;
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) root->RefreshActivation(!live);
+}
+
+void Scene::RootChanged(GameObject& object) {
+  bool isRoot = object.transform().parent() == nullptr;
+  auto it = std::find(roots_.begin(), roots_.end(), &object);
+  if (isRoot && it == roots_.end()) roots_.push_back(&object);
+  if (!isRoot && it != roots_.end()) roots_.erase(it);
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+  object->scene_ = this;
+  if (!object->transform().parent()) roots_.push_back(object.get());
+  objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+  for (auto it = objects_.begin(); it != objects_.end(); ++it) {
+    if (it->get() == &object) {
+      std::unique_ptr<GameObject> out = std::move(*it);
+      objects_.erase(it);
+      out->scene_ = nullptr;
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+bool Scene::Owns(const GameObject& object) const {
+  return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
+}
+
+}  // namespace platform
