@@ -54,7 +54,7 @@ struct Mathf {
   static int RoundToInt(float f) { return ToInt(Round(f)); }
   // Saturates instead of overflowing; NaN becomes 0.
   static int ToInt(float whole) {
-    if (!(whole == whole)) return 0;
+    if (std::isnan(whole)) return 0;
     if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
     if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(whole);

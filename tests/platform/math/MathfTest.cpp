@@ -19,11 +19,13 @@ TEST(MathfTest, RoundsHalvesToEven) {
   }
 }
 
-TEST(MathfTest, FloorAndCeilToInt) {
+TEST(MathfTest, FloorCeilAndRoundToIntSaturate) {
   EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
   EXPECT_EQ(Mathf::FloorToInt(1.9f), 1);
   EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
   EXPECT_EQ(Mathf::CeilToInt(1.1f), 2);
+  EXPECT_EQ(Mathf::RoundToInt(1e20f), std::numeric_limits<int>::max());
+  EXPECT_EQ(Mathf::FloorToInt(-Mathf::Infinity), std::numeric_limits<int>::min());
 }
 
 TEST(MathfTest, DeltaAngleIsShortestAndInHalfOpenRange) {
