@@ -40,6 +40,9 @@ Engine::~Engine() {
   calls_.clear();
   scene_.reset();
   persistent_.reset();
+  // Modules go after the scenes: components talk to them while they are torn down.
+  modules_.clear();
+  ownedModules_.clear();
   g_current = previous_;
 }
 

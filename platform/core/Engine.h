@@ -40,6 +40,24 @@ class Engine {
   void AddModule(EngineModule* module);
   void RemoveModule(EngineModule* module);
   const std::vector<EngineModule*>& modules() const { return modules_; }
+  // The engine's module of type T, created (and owned by the engine) on first use. Modules are
+  // called in the order they were added, so the game adds them at start-up in frame order:
+  // input, physics, audio, rendering, store.
+  template <class T>
+  T& GetOrCreateModule() {
+    if (T* existing = FindModule<T>()) return *existing;
+    auto owned = std::make_unique<T>();
+    T& module = *owned;
+    ownedModules_.push_back(std::move(owned));
+    AddModule(&module);
+    return module;
+  }
+  template <class T>
+  T* FindModule() const {
+    for (EngineModule* m : modules_)
+      if (auto* t = dynamic_cast<T*>(m)) return t;
+    return nullptr;
+  }
 
   // Pausing is time scale 0; modules are told so the store can commit and sound can stop.
   void NotifyPause(bool paused);
@@ -106,6 +124,7 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   SceneManager sceneManager_;
   std::vector<EngineModule*> modules_;
+  std::vector<std::unique_ptr<EngineModule>> ownedModules_;
 
   std::vector<Component*> live_;
   bool liveHasHoles_ = false;
