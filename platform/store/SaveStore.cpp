@@ -1,0 +1,170 @@
+#include "platform/store/SaveStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/store/DamagedFile.h"
+#include "platform/store/SqliteStoreFile.h"
+
+namespace platform {
+
+SaveStore::SaveStore() = default;
+
+SaveStore::~SaveStore() { Close(); }
+
+SaveStore& SaveStore::Get() {
+  // Touch the log's sink first so that it is destroyed after the store, whose destructor may
+  // still report a failed last write at exit.
+  [[maybe_unused]] static const bool logReady = (Log::SetSink(Log::SetSink(nullptr)), true);
+  static SaveStore store;
+  return store;
+}
+
+void SaveStore::Reset() {
+  values_.clear();
+  dirty_.clear();
+  file_.reset();
+  path_.clear();
+  open_ = false;
+  failing_ = false;
+}
+
+bool SaveStore::OpenFile(const std::string& path) {
+  Close();
+  Reset();
+  auto file = std::make_unique<SqliteStoreFile>();
+  std::vector<SqliteStoreFile::Row> rows;
+  std::string reason;
+  SqliteStoreFile::OpenResult result = file->Open(path, rows, reason);
+  if (result == SqliteStoreFile::OpenResult::Damaged) {
+    std::string error;
+    const std::string aside = DamagedFile::SetAside(path, error);
+    if (aside.empty()) {
+      Log::Error("save store: " + path + " cannot be used: " + reason + "; it could not be set aside: " + error +
+                 "; progress will not be saved");
+      return false;
+    }
+    Log::Error("save store: " + path + " cannot be used: " + reason + "; kept it as " + aside +
+               " and started a fresh store at " + path);
+    result = file->Open(path, rows, reason);
+  }
+  if (result != SqliteStoreFile::OpenResult::Ok) {
+    Log::Error("save store: cannot use " + path + ": " + reason + "; progress will not be saved");
+    return false;
+  }
+  values_.reserve(rows.size());
+  for (auto& [key, value] : rows) values_.emplace(std::move(key), Slot{std::move(value), false});
+  file_ = std::move(file);
+  path_ = path;
+  open_ = true;
+  return true;
+}
+
+void SaveStore::OpenMemory() {
+  Close();
+  Reset();
+  open_ = true;
+}
+
+void SaveStore::Close() {
+  Commit();
+  if (file_) file_->Close();
+  file_.reset();
+  open_ = false;
+}
+
+int SaveStore::GetInt(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0;
+  const int* value = std::get_if<int>(&it->second.value);
+  return value ? *value : 0;
+}
+
+float SaveStore::GetFloat(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0.0f;
+  const float* value = std::get_if<float>(&it->second.value);
+  return value ? *value : 0.0f;
+}
+
+std::string SaveStore::GetString(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return {};
+  const std::string* value = std::get_if<std::string>(&it->second.value);
+  return value ? *value : std::string();
+}
+
+bool SaveStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+SaveStore::Slot& SaveStore::Touch(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = values_.emplace(std::string(key), Slot{}).first;
+  if (!it->second.dirty) {
+    it->second.dirty = true;
+    dirty_.push_back(&*it);
+  }
+  return it->second;
+}
+
+void SaveStore::SetInt(std::string_view key, int value) { Touch(key).value = value; }
+
+void SaveStore::SetFloat(std::string_view key, float value) { Touch(key).value = value; }
+
+void SaveStore::SetString(std::string_view key, std::string_view value) {
+  Slot& slot = Touch(key);
+  if (std::string* text = std::get_if<std::string>(&slot.value)) {
+    text->assign(value);  // reuses the buffer of a string rewritten every frame
+  } else {
+    slot.value.emplace<std::string>(value);
+  }
+}
+
+void SaveStore::Commit() {
+  if (dirty_.empty()) return;
+  if (file_) {
+    std::string reason;
+    bool written = file_->Begin(reason);
+    for (size_t i = 0; written && i < dirty_.size(); ++i) written = file_->Put(dirty_[i]->first, dirty_[i]->second.value, reason);
+    if (written) written = file_->End(reason);
+    if (!written) {
+      file_->Rollback();
+      if (!failing_) {
+        Log::Error("save store: cannot write to " + path_ + ": " + reason + "; keeping " +
+                   std::to_string(dirty_.size()) + " changes and retrying");
+        failing_ = true;
+      }
+      return;
+    }
+    if (failing_) {
+      Log::Info("save store: writing to " + path_ + " again");
+      failing_ = false;
+    }
+  }
+  for (Map::value_type* entry : dirty_) entry->second.dirty = false;
+  dirty_.clear();
+}
+
+std::string SaveStore::Key(std::string_view stem, int number) {
+  std::string key(stem);
+  key += std::to_string(number);
+  return key;
+}
+
+std::string SaveStore::DefaultPath() {
+  // Relative XDG paths are invalid and must be ignored.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return std::string(data) + "/contrail/save.db";
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
+    home = env;
+  } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
+    home = user->pw_dir;
+  }
+  if (home.empty()) return "contrail-save.db";
+  return home + "/.local/share/contrail/save.db";
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+// The persistent key-value store of ints, floats and strings that holds the player's progress
+// and settings. Reads come from memory; writes go to memory at once and reach the file in one
+// transaction per Commit, which the engine calls at the end of every frame, at scene change, at
+// pause and at quit. A process killed at any moment loses at most the writes since the last
+// Commit and never damages the file. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/store/StoreValue.h"
+
+namespace platform {
+
+class SqliteStoreFile;
+
+class SaveStore {
+ public:
+  SaveStore();
+  ~SaveStore();  // closes, which commits
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
+
+  // The process-wide store that game code uses.
+  static SaveStore& Get();
+
+  // Opens (creating folders and the file as needed) the SQLite file at path, replacing whatever
+  // the store held. Returns false and logs why if the file cannot be used. A damaged or foreign
+  // file is moved aside to "<path>.damaged-<UTC yyyymmdd-hhmmss>", reported with Log::Error
+  // naming both paths, and a fresh store is started at path.
+  bool OpenFile(const std::string& path);
+  // A store that lives in memory only, for tests and for runs that must not touch the disk.
+  void OpenMemory();
+  // Commits, then closes. Values stay readable; later writes stay in memory only.
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  // A missing key or a value of another type reads as the type's zero.
+  int GetInt(std::string_view key) const;
+  float GetFloat(std::string_view key) const;
+  std::string GetString(std::string_view key) const;
+  bool HasKey(std::string_view key) const;
+
+  // The value replaces any earlier one, whatever its type.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // Writes every change since the last commit in one transaction; nothing to do when nothing
+  // changed. A failed write is reported once and retried with the next Commit.
+  void Commit();
+
+  // A key of a family: ("BoughtCraft", 7) -> "BoughtCraft7".
+  static std::string Key(std::string_view stem, int number);
+  // $XDG_DATA_HOME/contrail/save.db, else ~/.local/share/contrail/save.db.
+  static std::string DefaultPath();
+
+ private:
+  struct Slot {
+    StoreValue value;
+    bool dirty = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+  using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
+
+  // The slot of key, created if missing, marked as changed.
+  Slot& Touch(std::string_view key);
+  void Reset();
+
+  Map values_;
+  // Changed entries in the order of their first change; map nodes never move.
+  std::vector<Map::value_type*> dirty_;
+  std::unique_ptr<SqliteStoreFile> file_;
+  std::string path_;
+  bool open_ = false;
+  bool failing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,316 @@
+#include "platform/store/SqliteStoreFile.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+// Durability. The file runs in WAL mode with synchronous=NORMAL. A commit is complete once its
+// frames, commit frame last, have been handed to the kernel with write(); the kernel keeps those
+// pages when the process is killed, and the next open replays every complete transaction from
+// the log and drops a torn tail by its checksums. So a process killed at any moment loses only
+// the commit that had not returned yet, and the file stays consistent. What NORMAL gives up is
+// the fsync per commit, which only matters when the machine itself goes down (power loss, kernel
+// crash): then the last commits may be lost, still without damage. An fsync per frame would
+// stall the frame for milliseconds on phone flash.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr int kApplicationId = 0x436F6E74;  // "Cont", marks the file as this game's
+constexpr int kOpenBusyMs = 2000;
+// Commits run inside a frame; if another process holds the file, fail fast and retry next frame.
+constexpr int kCommitBusyMs = 20;
+
+std::string Text(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return {};
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Runs one statement and calls onRow for every result row; returns SQLITE_OK when it ran to the end.
+template <class OnRow>
+int Query(sqlite3* db, const char* sql, OnRow&& onRow) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int Exec(sqlite3* db, const char* sql) {
+  return Query(db, sql, [](sqlite3_stmt*) {});
+}
+
+// Only a file that is not a database or whose pages are broken is damaged; anything else (busy,
+// I/O, permissions) may pass, and such a file must not be moved.
+SqliteStoreFile::OpenResult Classify(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? SqliteStoreFile::OpenResult::Damaged
+                                                               : SqliteStoreFile::OpenResult::Unusable;
+}
+
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "null";
+  }
+}
+
+}  // namespace
+
+SqliteStoreFile::~SqliteStoreFile() { Close(); }
+
+SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::vector<Row>& rows,
+                                                  std::string& reason) {
+  Close();
+  rows.clear();
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+      reason = "cannot create the folder " + folder.string() + ": " + error.message();
+      return OpenResult::Unusable;
+    }
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    reason = "it is a folder";
+    return OpenResult::Unusable;
+  }
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Close();
+    return OpenResult::Unusable;
+  }
+  path_ = path;
+  // The file may have been edited by hand: run nothing it carries (triggers, views, functions
+  // in its schema, extensions) and refuse writes to the schema itself.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  // Until the file is known to be ours, closing must not fold a log into it: a file that is set
+  // aside keeps its bytes.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db_, kOpenBusyMs);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    Close();
+    return OpenResult::Unusable;
+  }
+
+  bool fresh = false;
+  OpenResult result = Check(fresh, reason);
+  if (result == OpenResult::Ok) result = Configure(fresh, reason);
+  if (result == OpenResult::Ok) result = Load(rows, reason);
+  if (result != OpenResult::Ok) {
+    Close();
+    rows.clear();
+    return result;
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(db_, kCommitBusyMs);
+  return OpenResult::Ok;
+}
+
+SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& reason) {
+  int applicationId = 0;
+  int rc = Query(db_, "PRAGMA application_id",
+                 [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int(row, 0); });
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return Classify(rc);
+  }
+  bool ours = false;
+  std::string others;
+  rc = Query(db_, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
+    const std::string type = Text(row, 0);
+    const std::string name = Text(row, 1);
+    if (type == "table" && name == "prefs" && Text(row, 2) == kCreateTable) {
+      ours = true;
+      return;
+    }
+    others += (others.empty() ? "" : ", ") + type + " \"" + name + "\"";
+  });
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return Classify(rc);
+  }
+  if (!others.empty()) {
+    reason = "it is not a save store of this game (it holds " + others + ")";
+    return OpenResult::Damaged;
+  }
+  if (applicationId != 0 && applicationId != kApplicationId) {
+    reason = "it belongs to another program (application id " + std::to_string(applicationId) + ")";
+    return OpenResult::Damaged;
+  }
+  if (ours && applicationId != kApplicationId) {
+    reason = "it is not a save store of this game (no application id)";
+    return OpenResult::Damaged;
+  }
+  fresh = !ours;
+
+  std::string verdict;
+  int lines = 0;
+  rc = Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+    if (lines++ == 0) verdict = Text(row, 0);
+  });
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return Classify(rc);
+  }
+  if (lines != 1 || verdict != "ok") {
+    reason = "it failed the integrity check (" + verdict + ")";
+    return OpenResult::Damaged;
+  }
+  return OpenResult::Ok;
+}
+
+SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& reason) {
+  std::string mode;
+  int rc = Query(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
+  if (rc == SQLITE_OK && mode != "wal") {
+    // Some file systems cannot share the log's index; the rollback journal is as safe against a
+    // killed process, only slower.
+    Log::Warning("save store: " + path_ + " cannot use a write-ahead log (journal mode " + mode +
+                 "); saving is slower");
+  }
+  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA synchronous=NORMAL");
+  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA journal_size_limit=1048576");
+  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA cell_size_check=ON");
+  if (rc == SQLITE_OK && fresh) {
+    rc = Exec(db_, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = Exec(db_, kCreateTable);
+    if (rc == SQLITE_OK) rc = Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+    if (rc == SQLITE_OK) rc = Exec(db_, "COMMIT");
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+      reason = sqlite3_errmsg(db_);
+      Exec(db_, "ROLLBACK");
+      return Classify(rc);
+    }
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                            SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &rollback_, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return Classify(rc);
+  }
+  return OpenResult::Ok;
+}
+
+SqliteStoreFile::OpenResult SqliteStoreFile::Load(std::vector<Row>& rows, std::string& reason) {
+  const int rc = Query(db_, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+      Log::Warning("save store: skipped a row of " + path_ + " whose key is not text");
+      return;
+    }
+    std::string key = Text(row, 0);
+    auto skip = [&](const std::string& why) {
+      Log::Warning("save store: skipped \"" + key + "\" in " + path_ + ": " + why);
+    };
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+      skip("its kind is not a number");
+      return;
+    }
+    const sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    const int expected = kind == static_cast<int>(StoreKind::Int)     ? SQLITE_INTEGER
+                         : kind == static_cast<int>(StoreKind::Float) ? SQLITE_FLOAT
+                         : kind == static_cast<int>(StoreKind::String) ? SQLITE_TEXT
+                                                                       : 0;
+    if (expected == 0) {
+      skip("its kind " + std::to_string(kind) + " is unknown");
+      return;
+    }
+    if (type != expected) {
+      skip(std::string("its value is ") + TypeName(type) + ", not " + TypeName(expected));
+      return;
+    }
+    if (type == SQLITE_INTEGER) {
+      const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+      if (value < INT_MIN || value > INT_MAX) {
+        skip("its value " + std::to_string(value) + " does not fit an int");
+        return;
+      }
+      rows.emplace_back(std::move(key), static_cast<int>(value));
+    } else if (type == SQLITE_FLOAT) {
+      rows.emplace_back(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
+    } else {
+      rows.emplace_back(std::move(key), Text(row, 2));
+    }
+  });
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return Classify(rc);
+  }
+  return OpenResult::Ok;
+}
+
+bool SqliteStoreFile::Step(sqlite3_stmt* statement, std::string& reason) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+  reason = sqlite3_errmsg(db_);
+  return false;
+}
+
+bool SqliteStoreFile::Begin(std::string& reason) {
+  if (!db_) {
+    reason = "the file is closed";
+    return false;
+  }
+  return Step(begin_, reason);
+}
+
+bool SqliteStoreFile::Put(std::string_view key, const StoreValue& value, std::string& reason) {
+  // Bound, never spliced into the SQL text; the text stays alive until the step below is done.
+  sqlite3_bind_text(upsert_, 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(upsert_, 2, static_cast<int>(KindOf(value)));
+  if (const int* number = std::get_if<int>(&value)) {
+    sqlite3_bind_int(upsert_, 3, *number);
+  } else if (const float* real = std::get_if<float>(&value)) {
+    sqlite3_bind_double(upsert_, 3, *real);
+  } else {
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+  return Step(upsert_, reason);
+}
+
+bool SqliteStoreFile::End(std::string& reason) { return Step(commit_, reason); }
+
+void SqliteStoreFile::Rollback() {
+  if (db_ && !sqlite3_get_autocommit(db_)) {
+    std::string ignored;
+    Step(rollback_, ignored);
+  }
+}
+
+void SqliteStoreFile::Close() {
+  for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+}  // namespace platform
