@@ -83,8 +83,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::
       return OpenResult::Unusable;
     }
   }
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
+  std::error_code statusError;
+  if (std::filesystem::is_directory(path, statusError)) {
     reason = "it is a folder";
     return OpenResult::Unusable;
   }

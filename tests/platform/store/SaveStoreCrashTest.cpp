@@ -58,7 +58,7 @@ TEST(SaveStoreCrash, AKilledWriterLosesAtMostItsLastFrame) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
 
-  constexpr int kRounds = 40;
+  constexpr int kRounds = 80;
   int stored = 0;
   int roundsWithFrames = 0;
   for (int round = 0; round < kRounds; ++round) {

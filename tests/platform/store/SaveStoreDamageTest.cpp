@@ -47,6 +47,13 @@ const std::vector<DamageCase>& DamageCases() {
          RawDb raw(path);
          raw.Exec("CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3)");
        }},
+      {"a database of another program with rows still in its log",
+       [](const std::string& path) {
+         RawDb raw(path);
+         raw.Exec("PRAGMA journal_mode=WAL; CREATE TABLE scores(player TEXT)");
+         sqlite3_db_config(raw.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         raw.Exec("INSERT INTO scores VALUES('ann')");
+       }},
       {"another program's empty database",
        [](const std::string& path) {
          RawDb raw(path);
@@ -251,6 +258,30 @@ TEST(SaveStoreDamage, APathThatCannotHoldTheFileIsReportedAndLeftAlone) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
   EXPECT_EQ(ReadBytes(dir.File("plain")), "a file where a folder should be");
+}
+
+// A file that another program keeps locked cannot be read, which is no sign of damage: it must
+// not be set aside. (Waits out the store's lock timeout of a few seconds.)
+TEST(SaveStoreDamage, AFileLockedByAnotherProgramIsNotTakenForDamaged) {
+  TempDir dir;
+  const std::string path = dir.File("save.db");
+  {
+    SaveStore store;
+    ASSERT_TRUE(store.OpenFile(path));
+    store.SetInt("Coins", 42);
+  }
+  {
+    RawDb other(path);
+    other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+    LogCapture log;
+    SaveStore store;
+    EXPECT_FALSE(store.OpenFile(path));
+    EXPECT_TRUE(log.Contains("error: save store: cannot use " + path)) << log.Text();
+    EXPECT_TRUE(dir.SetAside().empty());
+  }
+  SaveStore store;
+  ASSERT_TRUE(store.OpenFile(path));
+  EXPECT_EQ(store.GetInt("Coins"), 42);
 }
 
 }  // namespace
