@@ -4,6 +4,7 @@
 
 #include "platform/store/SaveStore.h"
 #include "progress/LocalizationManager.h"
+#include "progress/StoreKeys.h"
 
 namespace progress {
 
@@ -11,9 +12,9 @@ REGISTER_COMPONENT(ButtonMgr) { t.Method("changeLang", &ButtonMgr::changeLang); 
 
 void ButtonMgr::changeLang() {
   platform::SaveStore& store = platform::SaveStore::Get();
-  const std::string lang(store.GetString("lang") == LocalizationManager::chinese ? LocalizationManager::english
+  const std::string lang(store.GetString(keys::lang) == LocalizationManager::chinese ? LocalizationManager::english
                                                                                   : LocalizationManager::chinese);
-  store.SetString("lang", lang);
+  store.SetString(keys::lang, lang);
   LocalizationManager::GetInstance().setLang(lang);
 }
 

@@ -1,4 +1,5 @@
 #include "progress/LevelCatalogue.h"
+#include "progress/StoreKeys.h"
 
 #include <array>
 
@@ -617,14 +618,14 @@ constexpr std::array<LevelInfo, LevelCatalogue::kLastLevel> kLevels{{
 }};
 
 constexpr std::array kCategories{
-    CategoryInfo{LevelCategory::Story, 1, 10, "chap1LevelsLockImages", ""},
-    CategoryInfo{LevelCategory::Destroy, 11, 4, "destroylevels", "destroycompletion"},
-    CategoryInfo{LevelCategory::Race, 15, 4, "racelevels", "racecompletion"},
-    CategoryInfo{LevelCategory::Rescue, 19, 4, "waterrescue", "waterrescuecompletion"},
-    CategoryInfo{LevelCategory::Stunt, 23, 4, "stuntlevels", "stuntcompletion"},
-    CategoryInfo{LevelCategory::Parking, 27, 4, "parkinglevels", "parkingcompletion"},
-    CategoryInfo{LevelCategory::Calligraphy, 31, 4, "calligraphylevels", "calligraphycompletion"},
-    CategoryInfo{LevelCategory::Balloon, 35, 4, "balloonlevels", "ballooncompletion"},
+    CategoryInfo{LevelCategory::Story, 1, 10, keys::chap1LevelsLockImages, ""},
+    CategoryInfo{LevelCategory::Destroy, 11, 4, keys::destroylevels, keys::destroycompletion},
+    CategoryInfo{LevelCategory::Race, 15, 4, keys::racelevels, keys::racecompletion},
+    CategoryInfo{LevelCategory::Rescue, 19, 4, keys::waterrescue, keys::waterrescuecompletion},
+    CategoryInfo{LevelCategory::Stunt, 23, 4, keys::stuntlevels, keys::stuntcompletion},
+    CategoryInfo{LevelCategory::Parking, 27, 4, keys::parkinglevels, keys::parkingcompletion},
+    CategoryInfo{LevelCategory::Calligraphy, 31, 4, keys::calligraphylevels, keys::calligraphycompletion},
+    CategoryInfo{LevelCategory::Balloon, 35, 4, keys::balloonlevels, keys::ballooncompletion},
     CategoryInfo{LevelCategory::FreeFlight, 39, 1, "", ""},
     CategoryInfo{LevelCategory::CoinsGrab, 40, 1, "", ""},
 };

@@ -5,6 +5,7 @@
 #include "platform/store/SaveStore.h"
 #include "progress/ChannelSource.h"
 #include "progress/TextTable.h"
+#include "progress/StoreKeys.h"
 
 namespace progress {
 
@@ -14,8 +15,8 @@ LocalizationManager& LocalizationManager::GetInstance() {
   if (!_instance) {
     _instance.reset(new LocalizationManager());
     platform::SaveStore& store = platform::SaveStore::Get();
-    if (!store.HasKey("lang")) store.SetString("lang", ChannelSource::Get() == "overseas" ? english : chinese);
-    _instance->setLang(store.GetString("lang"));
+    if (!store.HasKey(keys::lang)) store.SetString(keys::lang, ChannelSource::Get() == "overseas" ? english : chinese);
+    _instance->setLang(store.GetString(keys::lang));
   }
   return *_instance;
 }
@@ -37,7 +38,7 @@ LocalizationManager::LocalizationManager() {
 
 void LocalizationManager::setLang(std::string_view lan) {
   language = lan;
-  platform::SaveStore::Get().SetString("lang", lan);
+  platform::SaveStore::Get().SetString(keys::lang, lan);
 }
 
 const std::string* LocalizationManager::GetValue(std::string_view key) const {

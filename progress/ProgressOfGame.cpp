@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/store/SaveStore.h"
 #include "progress/LockRules.h"
+#include "progress/StoreKeys.h"
 
 namespace progress {
 namespace {
@@ -59,12 +60,12 @@ void ProgressOfGame::Start() {
   // scene) and with the counter as it was before the read below.
   LevelsLockUnlock();
   scene = &platform::SceneManager::GetActiveScene();
-  chapUnlockCounter = platform::SaveStore::Get().GetInt("chapUnlockcounter");
+  chapUnlockCounter = platform::SaveStore::Get().GetInt(keys::chapUnlockcounter);
 }
 
 void ProgressOfGame::LevelsLockUnlock() {
   const platform::SaveStore& store = platform::SaveStore::Get();
-  const int c = store.GetInt("chap1LevelsLockImages");
+  const int c = store.GetInt(keys::chap1LevelsLockImages);
   Chp1currentLevel = c;
   const bool outsideGameplay = scene == nullptr || scene->name() != "SceneGamePlayLevels";
 
@@ -82,13 +83,13 @@ void ProgressOfGame::LevelsLockUnlock() {
     if (LockRules::CrazyModeEntryOpen(static_cast<int>(i), c)) SetLock(crazyModeLockImages[i], false);
   }
 
-  destroyCurrentLevel = store.GetInt("destroylevels");
-  raceCurrentLevel = store.GetInt("racelevels");
-  rescuecurrentLevel = store.GetInt("waterrescue");
-  stuntCurrentLevel = store.GetInt("stuntlevels");
-  parkingCurrentLevel = store.GetInt("parkinglevels");
-  calligraphyCurrentLevel = store.GetInt("calligraphylevels");
-  balloonCurrentLevel = store.GetInt("balloonlevels");
+  destroyCurrentLevel = store.GetInt(keys::destroylevels);
+  raceCurrentLevel = store.GetInt(keys::racelevels);
+  rescuecurrentLevel = store.GetInt(keys::waterrescue);
+  stuntCurrentLevel = store.GetInt(keys::stuntlevels);
+  parkingCurrentLevel = store.GetInt(keys::parkinglevels);
+  calligraphyCurrentLevel = store.GetInt(keys::calligraphylevels);
+  balloonCurrentLevel = store.GetInt(keys::balloonlevels);
 
   if (outsideGameplay) {
     ApplyLevelLocks(destroyLockImages, destroyCurrentLevel);

@@ -7,6 +7,7 @@
 #include "platform/store/SaveStore.h"
 #include "progress/LevelCatalogue.h"
 #include "progress/SkyPresets.h"
+#include "progress/StoreKeys.h"
 
 namespace progress {
 namespace {
@@ -25,7 +26,7 @@ REGISTER_COMPONENT(SkyChangeWithLevel) {
 }
 
 void SkyChangeWithLevel::Start() {
-  levelNoOpen = platform::SaveStore::Get().GetInt("LevelNoOpen");
+  levelNoOpen = platform::SaveStore::Get().GetInt(keys::LevelNoOpen);
   CheckLevelNoOpen();
 }
 
