@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+using contrail::CommandLine;
+
+namespace {
+
+bool Parse(std::vector<std::string> args, CommandLine& out, std::string& error) {
+  std::vector<char*> argv;
+  static std::string program = "contrail";
+  argv.push_back(program.data());
+  for (auto& a : args) argv.push_back(a.data());
+  return out.Parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(CommandLine, ReadsTheHeadlessOptions) {
+  CommandLine c;
+  std::string error;
+  ASSERT_TRUE(Parse({"--headless", "--scene", "2", "--frames", "120", "--dt", "0.02", "--seed", "7", "--store",
+                     "/tmp/x.db"},
+                    c, error))
+      << error;
+  EXPECT_TRUE(c.headless);
+  EXPECT_EQ(c.scene, "2");
+  EXPECT_EQ(*c.frames, 120);
+  EXPECT_DOUBLE_EQ(c.dt, 0.02);
+  EXPECT_EQ(c.seed, 7u);
+  EXPECT_EQ(c.store, "/tmp/x.db");
+  EXPECT_FALSE(c.memoryStore);
+}
+
+struct Bad {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
+  const std::vector<Bad> cases = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--headless", "--frames"}, "option --frames needs a value"},
+      {{"--headless", "--frames", "ten"}, "--frames expects a whole number >= 0, got 'ten'"},
+      {{"--headless", "--frames", "-3"}, "--frames expects a whole number >= 0, got '-3'"},
+      {{"--headless", "--seconds", "nan"}, "--seconds expects a number >= 0, got 'nan'"},
+      {{"--headless", "--dt", "0"}, "--dt expects a number of seconds in (0, 1], got '0'"},
+      {{"--headless", "--seed", "1.5"}, "--seed expects a whole number >= 0, got '1.5'"},
+      {{"--headless", "--scene", ""}, "--scene needs a scene name or build index"},
+  };
+  for (const Bad& b : cases) {
+    CommandLine c;
+    std::string error;
+    EXPECT_FALSE(Parse(b.args, c, error)) << b.message;
+    EXPECT_EQ(error, b.message);
+  }
+}
+
+}  // namespace
