@@ -9,7 +9,7 @@ packages=(
   libbullet-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev
   libfreetype-dev libfontconfig-dev fonts-wqy-microhei libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth sox
+  xvfb xauth sox python3
 )
 
 missing=()
