@@ -43,7 +43,6 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   template <class U>
   bool operator==(const Ref<U>& other) const { return get() == other.get(); }
-  bool operator==(const T* other) const { return get() == other; }
 
  private:
   T* target_ = nullptr;
