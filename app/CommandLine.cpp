@@ -28,6 +28,11 @@ std::string CommandLine::Usage() {
          "                        ':memory:' keeps nothing\n"
          "  --content DIR         content folder (default: found next to the program)\n"
          "  --quiet               only warnings and errors on stderr\n"
+         "  --level N             open the gameplay scene directly on level N (1..40)\n"
+         "  --craft K             with --level: fly craft K (0..11)\n"
+         "  --autopilot           fly the level with the player's controls (also a demo)\n"
+         "  --script FILE         run a scenario script; exit 1 when an expectation fails\n"
+         "  --report              print one line of JSON about the run at exit\n"
          "  --help                this text\n";
 }
 
@@ -96,6 +101,28 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       }
       memoryStore = v == ":memory:";
       store = v;
+    } else if (arg == "--level" || arg == "--craft") {
+      int n = 0;
+      if (!value(v)) return false;
+      bool isLevel = arg == "--level";
+      int max = isLevel ? 40 : 11;
+      if (!ParseNumber(v, n) || n < (isLevel ? 1 : 0) || n > max) {
+        error = std::string(arg) + " expects a whole number from " + (isLevel ? "1" : "0") + " to " +
+                std::to_string(max) + ", got '" + std::string(v) + "'";
+        return false;
+      }
+      (isLevel ? level : craft) = n;
+    } else if (arg == "--autopilot") {
+      autopilot = true;
+    } else if (arg == "--report") {
+      report = true;
+    } else if (arg == "--script") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--script needs a file";
+        return false;
+      }
+      script = v;
     } else if (arg == "--content") {
       if (!value(v)) return false;
       content = v;
@@ -103,6 +130,14 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       error = "unknown option '" + std::string(arg) + "'";
       return false;
     }
+  }
+  if (craft && !level) {
+    error = "--craft goes with --level";
+    return false;
+  }
+  if (level && !scene.empty()) {
+    error = "--level opens the gameplay scene; leave out --scene";
+    return false;
   }
   if (!headless && (frames || seconds)) {
     error = "--frames and --seconds are for --headless runs";

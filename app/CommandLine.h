@@ -22,6 +22,11 @@ class CommandLine {
   bool memoryStore = false;          // --store :memory:
   std::string content;               // content folder; empty: found automatically
   bool quiet = false;
+  std::string script;                // scenario script to run
+  std::optional<int> level;          // open the gameplay scene on this level (1..40)
+  std::optional<int> craft;          // with --level: the craft to fly (0..11)
+  bool autopilot = false;            // fly the level with the player's controls
+  bool report = false;               // one line of JSON about the run at exit
 };
 
 }  // namespace contrail

@@ -10,6 +10,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SaveStore.h"
+#include "progress/StoreKeys.h"
 
 namespace contrail {
 
@@ -34,6 +35,14 @@ bool PrepareGame(const CommandLine& options) {
 
 bool LoadFirstScene(platform::Engine& engine, const CommandLine& options) {
   std::string scene = options.scene.empty() ? GameScenes().front() : options.scene;
+  if (options.level) {
+    // Straight into a level, as the level buttons of the menu would do it.
+    platform::SaveStore& store = platform::SaveStore::Get();
+    store.SetInt(progress::keys::LevelNoOpen, *options.level);
+    if (options.craft) store.SetInt(progress::keys::PlaneInUse, *options.craft);
+    store.Commit();
+    scene = "SceneGamePlayLevels";
+  }
   int index = -1;
   auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
   if (ec == std::errc() && ptr == scene.data() + scene.size()) {

@@ -48,6 +48,11 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
       {{"--headless", "--dt", "0"}, "--dt expects a number of seconds in (0, 1], got '0'"},
       {{"--headless", "--seed", "1.5"}, "--seed expects a whole number >= 0, got '1.5'"},
       {{"--headless", "--scene", ""}, "--scene needs a scene name or build index"},
+      {{"--headless", "--level", "41"}, "--level expects a whole number from 1 to 40, got '41'"},
+      {{"--headless", "--level", "0"}, "--level expects a whole number from 1 to 40, got '0'"},
+      {{"--headless", "--craft", "3"}, "--craft goes with --level"},
+      {{"--headless", "--level", "2", "--craft", "12"}, "--craft expects a whole number from 0 to 11, got '12'"},
+      {{"--headless", "--level", "2", "--scene", "SceneMenu"}, "--level opens the gameplay scene; leave out --scene"},
   };
   for (const Bad& b : cases) {
     CommandLine c;
