@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/GameSetup.h"
-#include "app/StoreCommitter.h"
+#include "app/GameModules.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SaveStore.h"
 
@@ -12,8 +12,7 @@ int HeadlessRunner::Run() {
   int exitCode = 0;
   {
     platform::Engine engine;
-    StoreCommitter committer;
-    engine.AddModule(&committer);
+    GameModules modules(engine, /*windowed=*/false);
     if (!LoadFirstScene(engine, options_)) {
       exitCode = 1;
     } else {
@@ -31,7 +30,6 @@ int HeadlessRunner::Run() {
       }
     }
     engine.Quit();
-    engine.RemoveModule(&committer);
   }
   platform::SaveStore::Get().Close();
   return exitCode;
