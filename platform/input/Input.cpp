@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/OrbitCameraRig.h"
 #include "platform/input/InputSystem.h"
 
 namespace platform {
@@ -112,4 +113,27 @@ void Input::FeedText(std::string_view utf8) {
   if (InputSystem* s = System()) s->FeedText(utf8);
 }
 
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Hands the orbit camera the pointer, which the engine core cannot read itself.
+const bool orbitPointerInstalled = [] {
+  OrbitCameraRig::SetPointerSource([] {
+    OrbitCameraRig::Pointer p;
+    p.touching = Input::touchCount() > 0;
+    if (p.touching) {
+      const Touch t = Input::GetTouch(0);
+      if (t.phase == TouchPhase::Moved) p.touchDelta = t.deltaPosition;
+    }
+    p.mouseHeld = Input::GetMouseButton(0);
+    p.mousePosition = Input::mousePosition();
+    p.scroll = Input::mouseScrollDelta();
+    return p;
+  });
+  return true;
+}();
+
+}  // namespace
 }  // namespace platform
