@@ -11,6 +11,11 @@ REGISTER_COMPONENT(MainMenu) {
   t.Field("imgs", &MainMenu::imgs).Method("UpdateUnlockImg", &MainMenu::UpdateUnlockImg);
 }
 
+MainMenu::MainMenu(float values) {
+  maxRollAngle = values;
+  maxPitchAngle = values;
+}
+
 void MainMenu::UpdateUnlockImg() {
   const platform::SaveStore& store = platform::SaveStore::Get();
   for (std::size_t i = 0; i < imgs.size(); ++i) {

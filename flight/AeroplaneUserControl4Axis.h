@@ -1,0 +1,29 @@
+#pragma once
+// Reads the steering axes once per physics step and flies the craft: the roll and pitch axes
+// name a target bank and pitch angle (fractions of maxRollAngle / maxPitchAngle), and the
+// command is the remaining error to it, saturated at one radian.
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+
+namespace flight {
+
+class AeroplaneController;
+
+class AeroplaneUserControl4Axis : public platform::Component {
+  COMPONENT(AeroplaneUserControl4Axis)
+ public:
+  // Degrees; the sensitivity setting writes both (they last for the run, not saved).
+  static float maxRollAngle;
+  static float maxPitchAngle;
+
+  platform::Ref<AeroplaneController> m_Aeroplane;
+  float m_Throttle = 0;
+  bool m_AirBrakes = false;
+  float m_Yaw = 0;
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void AdjustInputForMobileControls(float& roll, float& pitch, float& throttle) const;
+};
+
+}  // namespace flight

@@ -1,0 +1,27 @@
+#pragma once
+// An on-screen button's press and release: writes the virtual button or axis `Name`, or the
+// brake flag that makes the flight model's drag grow while the brake is held.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+
+namespace flight {
+
+class ButtonHandler : public platform::Component {
+  COMPONENT(ButtonHandler)
+ public:
+  static bool infoBreak;  // the brake button is held
+
+  std::string Name;
+
+  void Start() override;
+  void SetDownState();
+  void SetUpState();
+  void SetAxisPositiveState();
+  void SetAxisNegativeState();
+  void SetAxisNeutralState();
+  void SetAxisBreakState();
+};
+
+}  // namespace flight
