@@ -1,0 +1,170 @@
+#include "platform/audio/OpenALAudioBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+constexpr float kMaxGain = 8.0f;  // one-shots may be played louder than 1
+}
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error) {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) {
+    error = "no sound device could be opened";
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    error = "the sound device gave no context";
+    return nullptr;
+  }
+  return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(device, context));
+}
+
+OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+  floatFormat_ = alIsExtensionPresent("AL_EXT_FLOAT32");
+  canDetectLoss_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
+  // Roll-off and doppler are worked out by AudioSystem; OpenAL must not apply them again.
+  alDistanceModel(AL_NONE);
+  alDopplerFactor(0.0f);
+  const char* spec = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+  Log::Info(std::string("audio: playing on ") + (spec ? spec : "the default device"));
+}
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+  for (auto& [id, voice] : voices_) {
+    alSourceStop(voice.source);
+    alDeleteSources(1, &voice.source);
+  }
+  if (!freeSources_.empty()) alDeleteSources(static_cast<ALsizei>(freeSources_.size()), freeSources_.data());
+  for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+unsigned OpenALAudioBackend::BufferFor(const AudioClipHandle& clip) {
+  if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.id;
+  ALuint id = 0;
+  alGetError();
+  alGenBuffers(1, &id);
+  if (alGetError() != AL_NO_ERROR) return 0;
+  const auto& data = clip->data();
+  const bool stereo = clip->channels() == 2;
+  if (floatFormat_) {
+    alBufferData(id, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, data.data(),
+                 static_cast<ALsizei>(data.size() * sizeof(float)), clip->frequency());
+  } else {
+    std::vector<short> pcm(data.size());
+    for (size_t i = 0; i < data.size(); ++i)
+      pcm[i] = static_cast<short>(std::lround(std::clamp(data[i], -1.0f, 1.0f) * 32767.0f));
+    alBufferData(id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(short)), clip->frequency());
+  }
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &id);
+    Log::Error("audio: the sound device refused clip '" + clip->name() + "'");
+    return 0;
+  }
+  buffers_.emplace(clip.get(), Buffer{id, clip});
+  return id;
+}
+
+void OpenALAudioBackend::Apply(unsigned source, const VoiceParams& p) {
+  alSourcef(source, AL_GAIN, std::clamp(p.gain, 0.0f, kMaxGain));
+  alSourcef(source, AL_PITCH, std::max(p.pitch, 1e-3f));
+  alSourcei(source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+  // OpenAL is right-handed with -z ahead; our frame has +z ahead.
+  const Vector3 d = p.spatial ? p.direction : Vector3::zero();
+  alSource3f(source, AL_POSITION, d.x, d.y, -d.z);
+}
+
+VoiceId OpenALAudioBackend::Start(const AudioClipHandle& clip, const VoiceParams& params, float offset) {
+  if (!clip || clip->samples() == 0) return 0;
+  const ALuint buffer = BufferFor(clip);
+  if (!buffer) return 0;
+  ALuint source = 0;
+  if (!freeSources_.empty()) {
+    source = freeSources_.back();
+    freeSources_.pop_back();
+  } else {
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+      if (!warnedNoSource_) Log::Warning("audio: the sound device has no free voice; sounds are dropped");
+      warnedNoSource_ = true;
+      return 0;
+    }
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source, AL_MAX_GAIN, kMaxGain);
+  }
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  Apply(source, params);
+  if (offset > 0) alSourcef(source, AL_SEC_OFFSET, std::fmod(offset, std::max(clip->length(), 1e-3f)));
+  alSourcePlay(source);
+  if (params.paused) alSourcePause(source);
+  const VoiceId id = next_++;
+  voices_.emplace(id, Voice{source, params.paused});
+  return id;
+}
+
+void OpenALAudioBackend::Update(VoiceId voice, const VoiceParams& params) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Apply(it->second.source, params);
+  if (params.paused != it->second.paused) {
+    ALint state = 0;
+    alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+    if (params.paused && state == AL_PLAYING) alSourcePause(it->second.source);
+    if (!params.paused && state == AL_PAUSED) alSourcePlay(it->second.source);
+    it->second.paused = params.paused;
+  }
+}
+
+void OpenALAudioBackend::Stop(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  alSourceStop(it->second.source);
+  alSourcei(it->second.source, AL_BUFFER, 0);
+  freeSources_.push_back(it->second.source);
+  voices_.erase(it);
+}
+
+bool OpenALAudioBackend::IsActive(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return false;
+  ALint state = 0;
+  alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+float OpenALAudioBackend::Time(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return 0;
+  ALfloat seconds = 0;
+  alGetSourcef(it->second.source, AL_SEC_OFFSET, &seconds);
+  return seconds;
+}
+
+void OpenALAudioBackend::Seek(VoiceId voice, float seconds) {
+  if (auto it = voices_.find(voice); it != voices_.end())
+    alSourcef(it->second.source, AL_SEC_OFFSET, std::max(0.0f, seconds));
+}
+
+void OpenALAudioBackend::Advance(float) {
+  if (!canDetectLoss_ || lost_) return;
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+  if (!connected) lost_ = true;
+}
+
+}  // namespace platform
