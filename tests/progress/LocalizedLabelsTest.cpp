@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/ButtonMgr.h"
+#include "progress/LocalizationImage.h"
+#include "progress/LocalizationManager.h"
+#include "progress/LocalizationText.h"
+
+namespace progress {
+namespace {
+
+class LocalizedLabelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SaveStore::Get().OpenMemory();
+    platform::SaveStore::Get().SetString("lang", "zh");
+    LocalizationManager::ResetInstance();
+  }
+  void TearDown() override { LocalizationManager::ResetInstance(); }
+
+  void Frame() { engine.RunFrame(1.0f / 60.0f); }
+
+  static platform::SpriteHandle Picture(const char* name) {
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    return platform::Sprite::FromPixels(name, 1, 1, pixel);
+  }
+
+  platform::Engine engine;
+};
+
+constexpr const char* kLabels = R"({"objects": [
+  {"name": "Play", "components": [{"type": "Text", "text": "authored"}, {"type": "LocalizationText", "key": "menu_play"}]},
+  {"name": "Notice", "components": [{"type": "Text"}, {"type": "LocalizationText", "key": "health_text"}]},
+  {"name": "Unknown", "components": [{"type": "Text", "text": "authored"}, {"type": "LocalizationText", "key": "no_such_key"}]},
+  {"name": "Switch", "components": [{"type": "ButtonMgr"}]}
+]})";
+
+TEST_F(LocalizedLabelsTest, LabelsShowTheTableTextAndFollowTheSwitchWithinOneFrame) {
+  platform::LogCapture log;
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(kLabels, "labels.json"));
+  ASSERT_EQ(log.Text(), "");
+  auto label = [this](const char* name) { return engine.activeScene().FindPath(name)->GetComponent<platform::Text>()->text; };
+  Frame();
+  EXPECT_EQ(label("Play"), "开始游戏");
+  EXPECT_EQ(label("Unknown"), "authored");
+  EXPECT_EQ(label("Notice").substr(0, label("Notice").find('\n')), "抵制不良游戏，拒绝盗版游戏。");
+
+  engine.activeScene().FindPath("Switch")->GetComponent<ButtonMgr>()->changeLang();
+  Frame();
+  EXPECT_EQ(platform::SaveStore::Get().GetString("lang"), "en");
+  EXPECT_EQ(label("Play"), "Play");
+  EXPECT_EQ(label("Unknown"), "authored");
+  EXPECT_EQ(label("Notice"),
+            "Say no to harmful games and pirated copies.\nProtect yourself and beware of scams.\n"
+            "Gaming in moderation is good for the mind; addiction harms the body.\nPlan your time well and enjoy a healthy life.");
+}
+
+TEST_F(LocalizedLabelsTest, LineBreakMarksBecomeLineFeeds) {
+  LocalizationManager& manager = LocalizationManager::GetInstance();
+  manager.dic1["two_lines"] = "上@@下";
+  manager.dic1["marks_only"] = "@@@@";
+  EXPECT_EQ(LocalizationText::TextFor("two_lines"), "上\n下");
+  EXPECT_EQ(LocalizationText::TextFor("marks_only"), "\n\n");
+  EXPECT_EQ(LocalizationText::TextFor("absent"), std::nullopt);
+}
+
+TEST_F(LocalizedLabelsTest, PictureFollowsChineseAndEnglishAndStaysForAnyOtherLanguage) {
+  platform::GameObject* object = engine.activeScene().CreateObject("Title");
+  auto* image = object->AddComponent<platform::Image>();
+  auto* localized = object->AddComponent<LocalizationImage>();
+  localized->zh = Picture("title_zh");
+  localized->en = Picture("title_en");
+  Frame();
+  EXPECT_EQ(image->sprite, localized->zh);
+
+  LocalizationManager& manager = LocalizationManager::GetInstance();
+  manager.setLang("en");
+  Frame();
+  EXPECT_EQ(image->sprite, localized->en);
+
+  manager.setLang("fr");
+  Frame();
+  EXPECT_EQ(image->sprite, localized->en);
+  EXPECT_EQ(localized->key, "fr");
+
+  object->AddComponent<ButtonMgr>()->changeLang();
+  Frame();
+  EXPECT_EQ(image->sprite, localized->zh);
+}
+
+}  // namespace
+}  // namespace progress
