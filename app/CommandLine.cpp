@@ -20,7 +20,7 @@ std::string CommandLine::Usage() {
   return "usage: contrail [options]\n"
          "  --headless            run without window or sound device\n"
          "  --scene NAME|INDEX    scene to start in (default: the start-up scene)\n"
-         "  --frames N            headless: stop after N frames\n"
+         "  --frames N            stop after N frames\n"
          "  --seconds S           headless: stop after S seconds of simulated time\n"
          "  --dt S                headless: frame delta in seconds (default 1/60)\n"
          "  --seed N              random seed (default 1)\n"
@@ -33,6 +33,9 @@ std::string CommandLine::Usage() {
          "  --autopilot           fly the level with the player's controls (also a demo)\n"
          "  --script FILE         run a scenario script; exit 1 when an expectation fails\n"
          "  --report              print one line of JSON about the run at exit\n"
+         "  --screenshot PATH     windowed: write the last frame drawn as a PNG file\n"
+         "  --fullscreen          windowed: fill the screen\n"
+         "  --width W, --height H windowed: window size in pixels (default 1280 x 720)\n"
          "  --help                this text\n";
 }
 
@@ -123,6 +126,23 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       script = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--screenshot needs a file path";
+        return false;
+      }
+      screenshot = v;
+    } else if (arg == "--fullscreen") {
+      fullscreen = true;
+    } else if (arg == "--width" || arg == "--height") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 64 || n > 16384) {
+        error = std::string(arg) + " expects a whole number of pixels from 64 to 16384, got '" + std::string(v) + "'";
+        return false;
+      }
+      (arg == "--width" ? width : height) = n;
     } else if (arg == "--content") {
       if (!value(v)) return false;
       content = v;
@@ -139,8 +159,12 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     error = "--level opens the gameplay scene; leave out --scene";
     return false;
   }
-  if (!headless && (frames || seconds)) {
-    error = "--frames and --seconds are for --headless runs";
+  if (!headless && seconds) {
+    error = "--seconds is for --headless runs; a window runs in real time (use --frames)";
+    return false;
+  }
+  if (headless && (!screenshot.empty() || fullscreen)) {
+    error = std::string(screenshot.empty() ? "--fullscreen" : "--screenshot") + " needs a window; leave out --headless";
     return false;
   }
   return true;

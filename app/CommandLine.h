@@ -14,7 +14,7 @@ class CommandLine {
   bool help = false;
   bool headless = false;
   std::string scene;                 // name or build index; empty: the start-up scene
-  std::optional<long long> frames;   // headless: stop after this many frames
+  std::optional<long long> frames;   // stop after this many frames
   std::optional<double> seconds;     // headless: stop after this much simulated time
   double dt = 1.0 / 60.0;            // headless frame delta
   uint64_t seed = 1;
@@ -27,6 +27,10 @@ class CommandLine {
   std::optional<int> craft;          // with --level: the craft to fly (0..11)
   bool autopilot = false;            // fly the level with the player's controls
   bool report = false;               // one line of JSON about the run at exit
+  std::string screenshot;            // windowed: write the last frame here as PNG
+  bool fullscreen = false;           // windowed: fill the screen
+  int width = 1280;                  // windowed: window size in pixels
+  int height = 720;
 };
 
 }  // namespace contrail

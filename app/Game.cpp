@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowedRunner.h"
 #include "platform/core/Log.h"
 
 namespace contrail {
@@ -20,8 +21,7 @@ int RunGame(int argc, char** argv) {
     return 0;
   }
   if (options.headless) return HeadlessRunner(options).Run();
-  std::fprintf(stderr, "contrail: this build has no window yet; run with --headless\n");
-  return 2;
+  return WindowedRunner(options).Run();
 }
 
 }  // namespace contrail

@@ -1,18 +1,33 @@
 #include "app/GameModules.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/host/HostModule.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/EventSystem.h"
 
 namespace contrail {
 
 GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engine) {
-  (void)windowed;
   engine.GetOrCreateModule<platform::InputSystem>();
   engine.GetOrCreateModule<platform::HostModule>();
-  engine.AddModule(&committer_);
+  engine.GetOrCreateModule<platform::EventSystem>();
+  engine.GetOrCreateModule<platform::PhysicsWorld>();
+  // Headless runs never open a sound device.
+  engine.AddOwnedModule(std::make_unique<platform::AudioSystem>(windowed ? platform::AudioOutput::Device
+                                                                          : platform::AudioOutput::Silent));
+  if (!windowed) AddStoreCommit();
 }
 
-GameModules::~GameModules() { engine_.RemoveModule(&committer_); }
+void GameModules::AddStoreCommit() {
+  if (committerAdded_) return;
+  engine_.AddModule(&committer_);
+  committerAdded_ = true;
+}
+
+GameModules::~GameModules() {
+  engine_.RemoveModule(&committer_);
+}
 
 }  // namespace contrail

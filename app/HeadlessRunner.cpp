@@ -1,7 +1,12 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/GameSetup.h"
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
 #include "app/GameModules.h"
+#include "app/GameSetup.h"
+#include "app/RunSession.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SaveStore.h"
 
@@ -13,8 +18,9 @@ int HeadlessRunner::Run() {
   {
     platform::Engine engine;
     GameModules modules(engine, /*windowed=*/false);
-    if (!LoadFirstScene(engine, options_)) {
-      exitCode = 1;
+    RunSession session(options_);
+    if (!session.Prepare(exitCode) || !LoadFirstScene(engine, options_)) {
+      if (exitCode == 0) exitCode = 1;
     } else {
       const float dt = static_cast<float>(options_.dt);
       long long frame = 0;
@@ -22,12 +28,15 @@ int HeadlessRunner::Run() {
       for (;;) {
         if (options_.frames && frame >= *options_.frames) break;
         if (options_.seconds && simulated >= *options_.seconds - 1e-9) break;
-        if (!options_.frames && !options_.seconds && frame >= 600) break;  // ten seconds by default
+        // Without limits a plain run lasts ten seconds; a script or the autopilot ends the run.
+        if (!options_.frames && !options_.seconds && !session.drivesTheRun() && frame >= 600) break;
         if (engine.quitRequested()) break;
+        if (!session.BeforeFrame(engine, dt)) break;
         engine.RunFrame(dt);
         ++frame;
         simulated += dt;
       }
+      exitCode = session.Finish(frame, simulated);
     }
     engine.Quit();
   }

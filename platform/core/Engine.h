@@ -43,6 +43,14 @@ class Engine {
   // The engine's module of type T, created (and owned by the engine) on first use. Modules are
   // called in the order they were added, so the game adds them at start-up in frame order:
   // input, physics, audio, rendering, store.
+  // Hands a module to the engine, which keeps it until after the scenes are gone.
+  template <class T>
+  T& AddOwnedModule(std::unique_ptr<T> module) {
+    T& ref = *module;
+    ownedModules_.push_back(std::move(module));
+    AddModule(&ref);
+    return ref;
+  }
   template <class T>
   T& GetOrCreateModule() {
     if (T* existing = FindModule<T>()) return *existing;

@@ -1,0 +1,93 @@
+#include "app/WindowedRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/GameModules.h"
+#include "app/GameSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/device/EventPump.h"
+#include "platform/device/Window.h"
+#include "platform/render/PngImage.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/store/SaveStore.h"
+
+namespace contrail {
+
+int WindowedRunner::Run() {
+  if (!PrepareGame(options_)) return 1;
+  platform::Window window;
+  platform::WindowOptions windowOptions;
+  windowOptions.width = options_.width;
+  windowOptions.height = options_.height;
+  windowOptions.fullscreen = options_.fullscreen;
+  // A run that stops by itself (tests, screenshots) need not wait for the display's refresh.
+  windowOptions.vsync = !options_.frames;
+  std::string error;
+  if (!window.Open(windowOptions, error)) {
+    std::fprintf(stderr, "contrail: %s (run with --headless where there is no display)\n", error.c_str());
+    platform::SaveStore::Get().Close();
+    return 1;
+  }
+
+  int exitCode = 0;
+  {
+    platform::Engine engine;
+    engine.SetMaximumDeltaTime(platform::Time::kMaximumDeltaTime);
+    platform::EventPump pump(&window);
+    pump.OpenDevices();
+    platform::Device::SetEventPump(&pump);
+    GameModules modules(engine, /*windowed=*/true);
+    platform::RenderSystem& render = engine.GetOrCreateModule<platform::RenderSystem>();
+
+    // Without --frames the run ends when the player quits, so every frame may be the last one.
+    const bool shotEveryFrame = !options_.screenshot.empty() && !options_.frames;
+    int shotWidth = 0, shotHeight = 0;
+    std::vector<unsigned char> shot;
+
+    if (!LoadFirstScene(engine, options_)) {
+      exitCode = 1;
+    } else {
+      long long frame = 0;
+      Uint64 last = SDL_GetPerformanceCounter();
+      const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+      float dt = 1.0f / 60.0f;
+      for (;;) {
+        if (options_.frames && frame >= *options_.frames) break;
+        pump.Poll(engine);
+        if (engine.quitRequested()) break;
+        engine.RunFrame(dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime);
+        ++frame;
+        const bool lastFrame = options_.frames && frame >= *options_.frames;
+        if (!options_.screenshot.empty() && (lastFrame || shotEveryFrame))
+          render.ReadPixels(shotWidth, shotHeight, shot);
+        window.SwapBuffers();
+        if (engine.quitRequested()) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - last) / ticks);
+        last = now;
+      }
+      if (!render.error().empty()) exitCode = 1;
+    }
+    if (!options_.screenshot.empty()) {
+      if (shot.empty()) {
+        std::fprintf(stderr, "contrail: no frame was drawn, so no screenshot was written\n");
+        exitCode = 1;
+      } else if (!platform::PngImage::Write(options_.screenshot, shotWidth, shotHeight, shot.data(), error)) {
+        std::fprintf(stderr, "contrail: cannot write the screenshot: %s\n", error.c_str());
+        exitCode = 1;
+      }
+    }
+    engine.Quit();
+    platform::Device::SetEventPump(nullptr);
+  }
+  platform::SaveStore::Get().Close();
+  window.Close();
+  return exitCode;
+}
+
+}  // namespace contrail
