@@ -15,13 +15,6 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
   data_.resize(static_cast<size_t>(frames_) * channels_);  // drop a trailing half frame
 }
 
-std::shared_ptr<const AudioClip> AudioClip::FromPcm16(std::string name, const std::vector<short>& samples,
-                                                      int channels, int frequency) {
-  std::vector<float> data(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) data[i] = samples[i] / 32768.0f;
-  return std::make_shared<const AudioClip>(std::move(name), std::move(data), channels, frequency);
-}
-
 bool FieldCodec<AudioClipHandle>::Load(const Json& j, AudioClipHandle& out, LoadContext& ctx) {
   if (j.is_null()) {
     out = nullptr;

@@ -15,10 +15,6 @@ class AudioClip {
   // samples are interleaved frames; channels is 1 or 2, frequency in Hz.
   AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
 
-  // 16-bit PCM is widened to float on the way in.
-  static std::shared_ptr<const AudioClip> FromPcm16(std::string name, const std::vector<short>& samples, int channels,
-                                                   int frequency);
-
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }

@@ -58,9 +58,4 @@ void SilentAudioBackend::Advance(float seconds) {
   }
 }
 
-const VoiceParams* SilentAudioBackend::Params(VoiceId voice) const {
-  auto it = voices_.find(voice);
-  return it == voices_.end() ? nullptr : &it->second.params;
-}
-
 }  // namespace platform

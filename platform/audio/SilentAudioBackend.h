@@ -19,9 +19,6 @@ class SilentAudioBackend : public AudioBackend {
   void Seek(VoiceId voice, float seconds) override;
   void Advance(float seconds) override;
 
-  // The parameters a voice was last given (for checks of what would be heard).
-  const VoiceParams* Params(VoiceId voice) const;
-
  private:
   struct Voice {
     AudioClipHandle clip;
