@@ -44,17 +44,18 @@ void AudioSystem::SwitchTo(std::unique_ptr<AudioBackend> next) {
   const bool deviceLost = backend_->lost();
   const Ears ears = CurrentEars();
   for (AudioSource* s : sources_) {
-    auto carry = [&](VoiceId& voice, const AudioClipHandle& clip, float volumeScale, bool paused) {
+    auto carry = [&](VoiceId& voice, const AudioClipHandle& clip, float volumeScale, bool paused, bool oneShot) {
       if (!voice) return;
-      const VoiceParams params = ParamsFor(*s, ears, volumeScale, paused);
+      VoiceParams params = ParamsFor(*s, ears, volumeScale, paused);
+      if (oneShot) params.loop = false;
       // A lost device reports its voices stopped; loops are what the player would miss.
       const bool keep = backend_->IsActive(voice) || (deviceLost && params.loop);
       const float at = backend_->Time(voice);
       backend_->Stop(voice);
       voice = keep ? next->Start(clip, params, at) : 0;
     };
-    carry(s->voice_, s->playing_, 1, s->paused_);
-    for (auto& shot : s->oneShots_) carry(shot.voice, shot.clip, shot.volumeScale, shot.paused);
+    carry(s->voice_, s->playing_, 1, s->paused_, false);
+    for (auto& shot : s->oneShots_) carry(shot.voice, shot.clip, shot.volumeScale, shot.paused, true);
     std::erase_if(s->oneShots_, [](const AudioSource::OneShot& shot) { return shot.voice == 0; });
   }
   backend_ = std::move(next);
@@ -157,17 +158,11 @@ VoiceParams AudioSystem::ParamsFor(AudioSource& s, const Ears& ears, float volum
 }
 
 void AudioSystem::Push(AudioSource& s, const Ears& ears) {
-  if (s.voice_) {
-    VoiceParams p = ParamsFor(s, ears, 1, s.paused_);
-    backend_->Update(s.voice_, p);
-    s.outputVolume_ = p.gain;
-    s.outputPitch_ = p.pitch;
-  } else {
-    // Nothing plays the clip: report what it would get, for one-shots and for checks.
-    VoiceParams p = ParamsFor(s, ears, 1, false);
-    s.outputVolume_ = p.gain;
-    s.outputPitch_ = p.pitch;
-  }
+  // Reported even while the clip is not playing: one-shots get the same, times their scale.
+  const VoiceParams main = ParamsFor(s, ears, 1, s.paused_);
+  if (s.voice_) backend_->Update(s.voice_, main);
+  s.outputVolume_ = main.gain;
+  s.outputPitch_ = main.pitch;
   for (auto& shot : s.oneShots_) {
     VoiceParams p = ParamsFor(s, ears, shot.volumeScale, shot.paused);
     p.loop = false;

@@ -13,24 +13,17 @@ using namespace platform;
 
 namespace {
 
-// The largest jump between neighbouring frames of one channel, and the jump across the loop's
-// seam (last frame back to the first), relative to the typical (root mean square) jump.
-struct Steps {
-  double rms = 0;
-  double seam = 0;
-};
-
-Steps StepsOf(const std::vector<float>& data, int channels, int channel) {
-  const size_t frames = data.size() / channels;
+// How far the samples just after a loop's seam are from where the wave was heading (second
+// difference across the seam), relative to the usual second difference inside the clip. A loop
+// that does not close bends sharply there; one that does looks like anywhere else.
+double SeamBend(const std::vector<float>& data, int channels, int channel) {
+  const long frames = static_cast<long>(data.size() / channels);
+  auto at = [&](long i) { return static_cast<double>(data[((i % frames + frames) % frames) * channels + channel]); };
+  auto bend = [&](long i) { return at(i) - 2 * at(i - 1) + at(i - 2); };
   double sum = 0;
-  for (size_t i = 1; i < frames; ++i) {
-    const double d = data[i * channels + channel] - data[(i - 1) * channels + channel];
-    sum += d * d;
-  }
-  Steps s;
-  s.rms = std::sqrt(sum / (frames - 1));
-  s.seam = std::fabs(data[channel] - data[(frames - 1) * channels + channel]) / s.rms;
-  return s;
+  for (long i = 2; i < frames; ++i) sum += bend(i) * bend(i);
+  const double usual = std::sqrt(sum / (frames - 2));
+  return std::max(std::fabs(bend(frames)), std::fabs(bend(frames + 1))) / usual;
 }
 
 struct Expected {
@@ -66,8 +59,7 @@ TEST_P(Clips, AreMadeFromTheirName) {
 
   for (int ch = 0; ch < clip->channels(); ++ch) {
     if (e.loop) {
-      // A seam shows as a jump far beyond the usual step from one sample to the next.
-      EXPECT_LT(StepsOf(data, e.channels, ch).seam, 3.0) << "channel " << ch;
+      EXPECT_LT(SeamBend(data, e.channels, ch), 6.0) << "channel " << ch;
     } else {
       EXPECT_EQ(data[ch], 0.0f) << "starts at rest";
       EXPECT_EQ(data[data.size() - e.channels + ch], 0.0f) << "ends at rest";
@@ -102,7 +94,7 @@ TEST(Synth, TheSeamCheckCatchesALoopThatDoesNotClose) {
   // 440.5 Hz over one second stops half a cycle short of where it began.
   std::vector<float> open(22050);
   for (size_t i = 0; i < open.size(); ++i) open[i] = 0.5f * std::sin(6.2831853f * 440.5f * i / 22050 + 0.3f);
-  EXPECT_GT(StepsOf(open, 1, 0).seam, 3.0);
+  EXPECT_GT(SeamBend(open, 1, 0), 6.0);
 }
 
 TEST(AudioClipLibrary, MakesEachClipOnceAndKnowsNoOthers) {
