@@ -130,8 +130,9 @@ void AeroplaneController::ClampInputs() {
 void AeroplaneController::CalculateRollAndPitchAngles() {
   Vector3 flatForward = transform().forward();
   flatForward.y = 0;
-  // Nose straight up or down: no heading to measure against, the angles keep their values.
-  if (!(flatForward.sqrMagnitude() > 0)) return;
+  // Nose straight up or down: no heading to measure against, the angles keep their values. The
+  // threshold only absorbs float noise of a vertical nose (a length of 1e-5).
+  if (!(flatForward.sqrMagnitude() > 1e-10f)) return;
   flatForward = Normalised(flatForward);
   const Vector3 localFlatForward = transform().InverseTransformDirection(flatForward);
   pitchAngle_ = std::atan2(localFlatForward.y, localFlatForward.z);
