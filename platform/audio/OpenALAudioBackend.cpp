@@ -36,8 +36,8 @@ OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context) :
   // Roll-off and doppler are worked out by AudioSystem; OpenAL must not apply them again.
   alDistanceModel(AL_NONE);
   alDopplerFactor(0.0f);
-  const char* spec = alcGetString(device_, ALC_DEVICE_SPECIFIER);
-  Log::Info(std::string("audio: playing on ") + (spec ? spec : "the default device"));
+  const char* deviceName = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+  Log::Info(std::string("audio: playing on ") + (deviceName ? deviceName : "the default device"));
 }
 
 OpenALAudioBackend::~OpenALAudioBackend() {
