@@ -1,0 +1,40 @@
+#pragma once
+// The device back key (escape): its meaning depends on the panel that is up, tracked by name in
+// `currenpanel`. In the gameplay scene it pauses and resumes the game and closes the end-of-level
+// overlays; before the briefing is accepted it does nothing.
+//
+// Scene: one per scene. Gameplay scene: `panelPause`, `panelRecomendation`, `panelRaceFinish`
+// (the race result overlay). The control-scheme marks are the objects "Canvas/ImageTiltControl",
+// "Canvas/ImageArrowControl" and "Canvas/ImageJoyStickControl".
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+
+namespace frontend {
+
+class MobileBackButton : public platform::Component {
+  COMPONENT(MobileBackButton)
+ public:
+  // The panel the back key acts on; unset until first set. Kept across scene loads.
+  static inline std::optional<std::string> currenpanel;
+
+  platform::Ref<platform::GameObject> panelPause;
+  platform::Ref<platform::GameObject> panelRecomendation;
+  platform::Ref<platform::GameObject> panelRaceFinish;
+
+  void Start() override;
+  void Update() override;
+
+  // The key's effect for the current panel; panel names without an entry do nothing.
+  void BackPressed();
+
+  static constexpr const char* kGameplayScene = "SceneGamePlayLevels";
+
+ private:
+  void MarkScheme(int scheme);
+  void HideSchemeMarks();
+};
+
+}  // namespace frontend

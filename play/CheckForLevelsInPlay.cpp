@@ -1,0 +1,479 @@
+#include "play/CheckForLevelsInPlay.h"
+
+#include <array>
+#include <cmath>
+
+#include "flight/InputAxisScrollbar.h"
+#include "frontend/MainMenu.h"
+#include "frontend/MobileBackButton.h"
+#include "missions/WayPointMovmentAI.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/store/SaveStore.h"
+#include "play/AllCraftCollisionControls.h"
+#include "play/RankInsignia.h"
+#include "progress/StoreKeys.h"
+
+namespace play {
+
+using platform::GameObject;
+using platform::SaveStore;
+namespace keys = progress::keys;
+
+namespace {
+
+// What a level switches at set-up, besides its root object.
+enum Switch : unsigned {
+  kCountdown = 1 << 0,  // the 3-2-1 text and the panel over the throttle bar
+  kMissile = 1 << 1,
+  kWater = 1 << 2,      // the water-drop button
+  kRain = 1 << 3,       // the three rain effects
+  kSmoke = 1 << 4,      // the coloured smoke trail
+  kTerrain = 1 << 5,    // TerrainLevel19
+  kSea = 1 << 6,
+  kParking = 1 << 7,
+  kJump = 1 << 8,
+  kFuel = 1 << 9,
+  kCraftSets = 1 << 10, // one craft of each alternative set
+  kRaceCrafts = 1 << 11 // craft1 and craft2 at markers 9 and 10
+};
+
+struct LevelRow {
+  int marker;
+  unsigned on;
+  unsigned off;
+};
+
+constexpr unsigned kRace = kParking | kCountdown | kCraftSets;
+constexpr unsigned kFire = kWater | kSea;
+
+constexpr std::array<LevelRow, 40> kLevels{{
+    {0, 0, 0},                                      // 1
+    {0, 0, 0},                                      // 2
+    {1, kCountdown, 0},                             // 3
+    {1, kMissile, 0},                               // 4
+    {1, kWater, kRain},                             // 5
+    {1, 0, 0},                                      // 6
+    {0, kSmoke, 0},                                 // 7
+    {3, kTerrain | kParking | kJump, 0},            // 8
+    {0, 0, 0},                                      // 9
+    {1, kFuel, 0},                                  // 10
+    {0, kMissile, 0},                               // 11
+    {0, kMissile, 0},                               // 12
+    {0, kMissile, 0},                               // 13
+    {0, kMissile, 0},                               // 14
+    {3, kRace, kTerrain},                           // 15
+    {3, kRace, kTerrain},                           // 16
+    {8, kRace | kRaceCrafts, kTerrain},             // 17
+    {8, kRace | kRaceCrafts, kTerrain},             // 18
+    {7, kFire | kParking, kRain | kTerrain},        // 19
+    {7, kFire, kRain | kTerrain},                   // 20
+    {11, kFire | kParking, kRain | kTerrain},       // 21
+    {11, kFire | kParking, kRain | kTerrain},       // 22
+    {1, 0, 0},                                      // 23
+    {1, 0, 0},                                      // 24
+    {12, kParking, kTerrain},                       // 25
+    {12, kParking, kTerrain},                       // 26
+    {7, kSea | kParking, kTerrain},                 // 27
+    {7, kSea | kParking, kTerrain},                 // 28
+    {7, kSea | kParking, kTerrain},                 // 29
+    {7, kSea | kParking, kTerrain},                 // 30
+    {1, kSmoke, 0},                                 // 31
+    {0, kSmoke, 0},                                 // 32
+    {1, kSmoke, 0},                                 // 33
+    {1, kSmoke, 0},                                 // 34
+    {7, kSea, kTerrain},                            // 35
+    {7, kSea, kTerrain},                            // 36
+    {3, kParking, kTerrain},                        // 37
+    {3, kParking, kTerrain},                        // 38
+    {7, kSea, kTerrain},                            // 39
+    {7, kSea, kTerrain},                            // 40
+}};
+
+void SetActive(const platform::Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void CopyPose(GameObject& object, const GameObject& pose) {
+  object.transform().SetPosition(pose.transform().position());
+  object.transform().SetRotation(pose.transform().rotation());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CheckForLevelsInPlay) {
+  using C = CheckForLevelsInPlay;
+  t.Field("levelNo", &C::levelNo)
+      .Field("planeInUse", &C::planeInUse)
+      .Field("previous_Amount_Of_Coins", &C::previous_Amount_Of_Coins)
+      .Field("rank", &C::rank)
+      .Field("rankonShoulder", &C::rankonShoulder)
+      .Field("jumpinfoOnce", &C::jumpinfoOnce)
+      .Field("controlUpdate", &C::controlUpdate)
+      .Field("player", &C::player)
+      .Field("_rigidBodyOfCraft", &C::_rigidBodyOfCraft)
+      .Field("camPivot", &C::camPivot)
+      .Field("pos", &C::pos)
+      .Field("levelToBeLoaded", &C::levelToBeLoaded)
+      .Field("level5_19_22ButtonThrowWater", &C::level5_19_22ButtonThrowWater)
+      .Field("level5_19_22RainStopForFire", &C::level5_19_22RainStopForFire)
+      .Field("cockpitCamRain", &C::cockpitCamRain)
+      .Field("OrbitCamRain", &C::OrbitCamRain)
+      .Field("level7ColorSmoke", &C::level7ColorSmoke)
+      .Field("TerrainLevel19", &C::TerrainLevel19)
+      .Field("SeaCarrierEnv", &C::SeaCarrierEnv)
+      .Field("parkingEnv", &C::parkingEnv)
+      .Field("missileButton", &C::missileButton)
+      .Field("imageFuel", &C::imageFuel)
+      .Field("jumpButton", &C::jumpButton)
+      .Field("_text_321_Go", &C::_text_321_Go)
+      .Field("_panelHideInputAxisControlBar", &C::_panelHideInputAxisControlBar)
+      .Field("_1st_chainedCraftsChapter2", &C::_1st_chainedCraftsChapter2)
+      .Field("_2nd_chainedCraftsChapter2", &C::_2nd_chainedCraftsChapter2)
+      .Field("craft1", &C::craft1)
+      .Field("craft2", &C::craft2)
+      .Field("ShowBarDollarRank", &C::ShowBarDollarRank)
+      .Field("paraGlider", &C::paraGlider)
+      .Field("jumpPos", &C::jumpPos)
+      .Field("blockPanelControl", &C::blockPanelControl)
+      .Field("pivotCamForJump", &C::pivotCamForJump)
+      .Field("InnerCamForJump", &C::InnerCamForJump)
+      .Field("OrbitCamForJump", &C::OrbitCamForJump)
+      .Field("cameraMain", &C::cameraMain)
+      .Field("_autoCam", &C::_autoCam)
+      .Field("_orbitCam", &C::_orbitCam)
+      .Field("levelFinish", &C::levelFinish)
+      .Field("GameOver", &C::GameOver)
+      .Field("levelRaceFinish", &C::levelRaceFinish)
+      .Field("fillAmountAfterWin", &C::fillAmountAfterWin)
+      .Field("_coinsText", &C::_coinsText)
+      .Field("_levelModesUnlockInfo", &C::_levelModesUnlockInfo)
+      .Field("_levelcoinsgrabmodeFreeFlightInfo", &C::_levelcoinsgrabmodeFreeFlightInfo)
+      .Field("imagePilot", &C::imagePilot)
+      .Field("_1234pilot", &C::_1234pilot)
+      .Field("_1234FemalePilot", &C::_1234FemalePilot)
+      .Field("_panelRecomendation", &C::_panelRecomendation)
+      .Field("promoScene", &C::promoScene)
+      .Field("controlsOfCraft", &C::controlsOfCraft)
+      .Field("animRankGivenShowAfterFinish", &C::animRankGivenShowAfterFinish)
+      .Field("rankImages", &C::rankImages)
+      .Field("rankImagesLoadingFinish", &C::rankImagesLoadingFinish)
+      .Method("PhysicsOfPlayerForCrafts", &C::PhysicsOfPlayerForCrafts)
+      .Method("ToCheckWhichLevelandPos", &C::ToCheckWhichLevelandPos)
+      .Method("jumpButtonPress", &C::jumpButtonPress)
+      .Method("BrakeCraft", &C::BrakeCraft)
+      .Method("GameFinish", &C::GameFinish)
+      .Method("UpdateCoinsAmount", &C::UpdateCoinsAmount)
+      .Method("ToCheckWhichCraftUse", &C::ToCheckWhichCraftUse)
+      .Method("PromoScene", &C::PromoScene)
+      .Method("TimeDelyForGame", &C::TimeDelyForGame)
+      .Method("VolumeDelay", &C::VolumeDelay)
+      .Method("CheckForExpOnce", &C::CheckForExpOnce)
+      .Method("ExperienceAndRank", &C::ExperienceAndRank)
+      .Method("LevelRank", &C::LevelRank);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void CheckForLevelsInPlay::Start() {
+  const SaveStore& store = SaveStore::Get();
+  jumpinfoOnce = false;
+  rank = store.GetInt(keys::rank);
+  rankonShoulder = store.GetInt(keys::rankonshoulder);
+  platform::Time::SetTimeScale(1);
+  planeInUse = store.GetInt(keys::PlaneInUse);
+  previous_Amount_Of_Coins = store.GetInt(keys::Coins);
+  controlUpdate = false;
+  levelNo = store.GetInt(keys::LevelNoOpen);
+  player = GameObject::FindWithTag("Player");
+  _rigidBodyOfCraft = player ? player->GetComponent<platform::Rigidbody>() : nullptr;
+  PhysicsOfPlayerForCrafts();
+  camPivot = GameObject::FindWithTag("CameraPivot");
+  ToCheckWhichLevelandPos();
+  SetActive(ShowBarDollarRank, false);
+}
+
+float CheckForLevelsInPlay::CraftMass(int craft, float sceneMass) {
+  if (craft < 0) return sceneMass;
+  if (craft <= 2) return 0.9f;
+  if (craft == 3) return 1.0f;
+  if (craft == 9) return 0.8f;
+  return 0.94f;
+}
+
+void CheckForLevelsInPlay::PhysicsOfPlayerForCrafts() {
+  if (_rigidBodyOfCraft) _rigidBodyOfCraft->SetMass(CraftMass(planeInUse, _rigidBodyOfCraft->mass));
+}
+
+void CheckForLevelsInPlay::PlaceAt(GameObject& object, int marker) {
+  if (marker < 0 || static_cast<std::size_t>(marker) >= pos.size() || !pos[marker]) return;
+  CopyPose(object, *pos[marker]);
+}
+
+void CheckForLevelsInPlay::ToCheckWhichLevelandPos() {
+  if (levelNo < 1 || levelNo > 40) return;
+  const LevelRow& row = kLevels[levelNo - 1];
+  if (player) PlaceAt(*player, row.marker);
+
+  auto apply = [&row](unsigned flag, const platform::Ref<GameObject>& object) {
+    if (row.on & flag) SetActive(object, true);
+    if (row.off & flag) SetActive(object, false);
+  };
+  apply(kCountdown, _text_321_Go);
+  apply(kCountdown, _panelHideInputAxisControlBar);
+  apply(kMissile, missileButton);
+  apply(kWater, level5_19_22ButtonThrowWater);
+  apply(kRain, level5_19_22RainStopForFire);
+  apply(kRain, cockpitCamRain);
+  apply(kRain, OrbitCamRain);
+  apply(kSmoke, level7ColorSmoke);
+  apply(kTerrain, TerrainLevel19);
+  apply(kSea, SeaCarrierEnv);
+  apply(kParking, parkingEnv);
+  apply(kJump, jumpButton);
+  apply(kFuel, imageFuel);
+
+  for (const auto& root : levelToBeLoaded) SetActive(root, false);
+  if (static_cast<std::size_t>(levelNo) <= levelToBeLoaded.size()) SetActive(levelToBeLoaded[levelNo - 1], true);
+
+  if (row.on & kCraftSets) {
+    ChooseChainedCraft(_1st_chainedCraftsChapter2);
+    ChooseChainedCraft(_2nd_chainedCraftsChapter2);
+  }
+  if (row.on & kRaceCrafts) {
+    if (craft1) PlaceAt(*craft1, 9);
+    if (craft2) PlaceAt(*craft2, 10);
+  }
+}
+
+void CheckForLevelsInPlay::ChooseChainedCraft(const Objects& set) {
+  for (const auto& craft : set) SetActive(craft, false);
+  const int chosen = platform::Random::IntInclusive(0, 9);
+  if (static_cast<std::size_t>(chosen) < set.size()) SetActive(set[chosen], true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The jump of level 8
+
+void CheckForLevelsInPlay::jumpButtonPress() {
+  if (jumpinfoOnce) return;
+  GameObject* parachutist = nullptr;
+  if (paraGlider && jumpPos) {
+    parachutist = platform::Instantiate(*paraGlider, jumpPos->transform().position(), jumpPos->transform().rotation());
+    if (parachutist) parachutist->SetActive(true);
+  }
+  SetActive(blockPanelControl, true);
+  if (camPivot && pivotCamForJump) CopyPose(*camPivot, *pivotCamForJump);
+  if (InnerCamForJump && parachutist) InnerCamForJump->transform().LookAt(parachutist->transform().position());
+  Invoke(&CheckForLevelsInPlay::BrakeCraft, 0.6f);
+  if (parachutist) {
+    if (_autoCam) _autoCam->SetTarget(&parachutist->transform());
+    if (_orbitCam) {
+      _orbitCam->SetTarget(&parachutist->transform());
+      _orbitCam->SetDistanceRange(150, 200);
+      _orbitCam->xSpeed = 40;
+      _orbitCam->ySpeed = 50;
+    }
+  }
+  if (InnerCamForJump) {
+    InnerCamForJump->SetActive(false);
+    SetActive(OrbitCamForJump, false);
+    SetActive(cameraMain, true);
+  }
+  jumpinfoOnce = true;
+}
+
+void CheckForLevelsInPlay::BrakeCraft() { AllCraftCollisionControls::infoCrashOfCraft = true; }
+
+// ---------------------------------------------------------------------------------------------
+// The end of the level
+
+void CheckForLevelsInPlay::Update() {
+  if (AllCraftCollisionControls::levelFinished && !controlUpdate) FinishBranch();
+  if (AllCraftCollisionControls::levelFailed && !controlUpdate) FailureBranch();
+  if (AllCraftCollisionControls::levelFinished && fillAmountAfterWin) {
+    fillAmountAfterWin->fillAmount = platform::Mathf::Clamp01(fillAmountAfterWin->fillAmount + 0.45f * platform::Time::deltaTime());
+  }
+}
+
+void CheckForLevelsInPlay::FinishBranch() {
+  frontend::MobileBackButton::currenpanel = "panelGameFinished";
+  GameObject* menu = platform::SceneManager::GetActiveScene().FindFirst(
+      [](GameObject& g) { return g.GetComponent<frontend::MainMenu>() != nullptr; });
+  if (menu) {
+    if (auto* music = menu->GetComponent<platform::AudioSource>()) music->SetEnabled(false);
+  }
+  CheckForExpOnce();
+  LevelRank();
+  ToCheckWhichCraftUse();
+  SetActive(levelFinish, true);
+  SetActive(ShowBarDollarRank, true);
+  Invoke(&CheckForLevelsInPlay::GameFinish, 1.8f);
+  Invoke(&CheckForLevelsInPlay::PromoScene, 2.5f);
+  UpdateCoinsAmount();
+  NewModeNotices();
+  if (levelNo >= 15 && levelNo <= 18) SetActive(levelRaceFinish, true);
+  PilotPicture();
+  controlUpdate = true;
+}
+
+void CheckForLevelsInPlay::FailureBranch() {
+  frontend::MobileBackButton::currenpanel = "panelGameFailed";
+  LevelRank();
+  AllCraftCollisionControls::infoCrashOfCraft = true;
+  SetActive(GameOver, true);
+  SetActive(ShowBarDollarRank, true);
+  UpdateCoinsAmount();
+  Invoke(&CheckForLevelsInPlay::GameFinish, 1.4f);
+  if (levelNo >= 15 && levelNo <= 18 && missions::WayPointMovmentAI::finishtrue) SetActive(levelRaceFinish, true);
+  AllCraftCollisionControls::HideMiniMap();
+  PilotPicture();
+  controlUpdate = true;
+}
+
+void CheckForLevelsInPlay::NewModeNotices() {
+  SaveStore& store = SaveStore::Get();
+  const int progress = store.GetInt(keys::chap1LevelsLockImages);
+  auto show = [this](const char* text) {
+    SetActive(_levelModesUnlockInfo, true);
+    if (_levelcoinsgrabmodeFreeFlightInfo) _levelcoinsgrabmodeFreeFlightInfo->text = text;
+  };
+  if (progress >= 4 && progress <= 6 && store.GetInt(keys::justonce) == 0) {
+    show(kCoinsGrabNotice);
+    store.SetInt(keys::justonce, 1);
+  }
+  if (progress >= 7 && store.GetInt(keys::justonce) == 1) {
+    show(kBothModesNotice);
+    store.SetInt(keys::justonce, 2);
+  }
+}
+
+void CheckForLevelsInPlay::PilotPicture() {
+  const SaveStore& store = SaveStore::Get();
+  const int picture = store.GetInt(keys::pilotimage);
+  if (!imagePilot || picture < 0 || picture > 3) return;
+  const int gender = store.GetInt(keys::_malefemale);
+  const std::vector<platform::SpriteHandle>* sprites = gender == 0 ? &_1234pilot : gender == 1 ? &_1234FemalePilot : nullptr;
+  if (sprites && static_cast<std::size_t>(picture) < sprites->size()) imagePilot->sprite = (*sprites)[picture];
+}
+
+void CheckForLevelsInPlay::GameFinish() {
+  flight::InputAxisScrollbar::gameFinishUpdate = true;
+  if (_rigidBodyOfCraft) _rigidBodyOfCraft->SetConstraints(platform::RigidbodyConstraints::FreezeAll);
+}
+
+void CheckForLevelsInPlay::UpdateCoinsAmount() { StartCoroutine(CoinCountUp()); }
+
+platform::Routine CheckForLevelsInPlay::CoinCountUp() {
+  const float from = static_cast<float>(previous_Amount_Of_Coins);
+  constexpr float kLength = 1.5f;
+  float elapsed = 0;
+  while (elapsed < kLength) {
+    // The balance is read afresh: coins may still be paid while the panel counts.
+    const int balance = SaveStore::Get().GetInt(keys::Coins);
+    const float shown = std::floor(from + (static_cast<float>(balance) - from) * elapsed / kLength);
+    if (_coinsText) _coinsText->text = std::to_string(static_cast<long long>(shown));
+    elapsed += platform::Time::deltaTime();
+    co_await platform::EndOfFrame{};
+  }
+  if (_coinsText) _coinsText->text = std::to_string(SaveStore::Get().GetInt(keys::Coins));
+}
+
+int CheckForLevelsInPlay::CraftPrice(int craftNumber) {
+  static constexpr int kPrices[] = {5000, 8000, 15000, 25000, 35000, 50000, 100000, 150000, 200000, 300000, 500000};
+  if (craftNumber < 2 || craftNumber > 12) return -1;
+  return kPrices[craftNumber - 2];
+}
+
+void CheckForLevelsInPlay::ToCheckWhichCraftUse() {
+  const SaveStore& store = SaveStore::Get();
+  const int coins = store.GetInt(keys::Coins);
+  for (int k = 2; k <= 12; ++k) {
+    if (coins >= CraftPrice(k) && store.GetInt(SaveStore::Key(keys::BoughtCraft, k)) == 0) {
+      SetActive(_panelRecomendation, false);
+      return;
+    }
+  }
+}
+
+int CheckForLevelsInPlay::PromoSceneIndex(int level) {
+  static constexpr int kFirstNine[] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
+  if (level < 1 || level > 40) return -1;
+  if (level <= 9) return kFirstNine[level - 1];
+  if (level >= 38) return 5;
+  return 9 + (level - 10) / 4;  // four levels per promo scene from level 10 to 37
+}
+
+void CheckForLevelsInPlay::PromoScene() {
+  if (camPivot && camPivot->transform().parent()) camPivot->transform().parent()->gameObject().SetActive(false);
+  SetActive(controlsOfCraft, false);
+  const int index = PromoSceneIndex(levelNo);
+  if (index >= 0 && static_cast<std::size_t>(index) < promoScene.size()) SetActive(promoScene[index], true);
+}
+
+void CheckForLevelsInPlay::TimeDelyForGame() { platform::Time::SetTimeScale(0); }
+
+void CheckForLevelsInPlay::VolumeDelay() { platform::AudioListener::volume = 0; }
+
+// ---------------------------------------------------------------------------------------------
+// Experience and rank
+
+void CheckForLevelsInPlay::CheckForExpOnce() {
+  SaveStore& store = SaveStore::Get();
+  const std::string tracker = SaveStore::Key(keys::exptracker, levelNo);
+  if (store.GetInt(tracker) != 0) return;
+  ExperienceAndRank();
+  store.SetInt(tracker, 1);
+}
+
+void CheckForLevelsInPlay::ExperienceAndRank() {
+  SaveStore& store = SaveStore::Get();
+  const int level = levelNo;
+  if (level == 1) {
+    store.SetInt(keys::exp, 25);
+    store.SetInt(keys::rank, 1);
+    return;
+  }
+  int experience = 0;
+  int ranks = 0;
+  if ((level >= 2 && level <= 9) || (level >= 12 && level <= 34)) {
+    experience = 25;
+    ranks = 1;
+  } else if (level == 11) {
+    experience = 50;
+    ranks = 2;
+  } else if (level == 35 || level == 37) {
+    experience = 37;
+    ranks = 1;
+  } else if (level == 36 || level == 38) {
+    experience = 38;
+    ranks = 2;
+  } else {
+    return;  // 10, 39 and 40 give nothing
+  }
+  store.SetInt(keys::exp, store.GetInt(keys::exp) + experience);
+  store.SetInt(keys::rank, store.GetInt(keys::rank) + ranks);
+}
+
+void CheckForLevelsInPlay::LevelRank() {
+  // The rank read when the level started, before this level's award.
+  const int insignia = RankInsignia::ForRank(rank);
+  if (insignia == 0) return;
+  SetActive(animRankGivenShowAfterFinish, true);
+  for (const auto& image : rankImages) SetActive(image, false);
+  for (const auto& image : rankImagesLoadingFinish) SetActive(image, false);
+  if (rankonShoulder > insignia) return;
+  const std::size_t index = static_cast<std::size_t>(insignia - 1);
+  if (index < rankImages.size()) SetActive(rankImages[index], true);
+  if (index < rankImagesLoadingFinish.size()) SetActive(rankImagesLoadingFinish[index], true);
+  SaveStore::Get().SetInt(keys::rankonshoulder, insignia);
+}
+
+}  // namespace play

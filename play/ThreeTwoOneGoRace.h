@@ -1,0 +1,42 @@
+#pragma once
+// The 3-2-1-Go start of the races (levels 3 and 15-18): the throttle bar stays covered and dimmed
+// until the count has run, and the opponents start 2 s after it.
+//
+// Scene: `countDownForGoText` is the large countdown label, `inputAxisScrollBar` the throttle
+// bar's image, `panelControlBarUptoRaceGo` the panel covering the bar. A control of the scene
+// (the briefing's accept button) calls StartCountingButton.
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace play {
+
+class ThreeTwoOneGoRace : public platform::Component {
+  COMPONENT(ThreeTwoOneGoRace)
+ public:
+  // The race has started; the opponents wait for it.
+  static inline bool goForRace = false;
+
+  platform::Ref<platform::Text> countDownForGoText;
+  platform::Ref<platform::Image> inputAxisScrollBar;
+  platform::Ref<platform::GameObject> panelControlBarUptoRaceGo;
+  int levelNoOpen = 0;
+
+  void Start() override;
+  // Starts the count in the race levels; does nothing in any other level.
+  void StartCountingButton();
+  platform::Routine Countdown(int seconds);
+  void StartGame();
+  void Go();
+  void RemoveTextGo();
+
+  static bool RaceLevel(int level) { return level == 3 || (level >= 15 && level <= 18); }
+
+ private:
+  void SetBarOpacity(float alpha);
+  void Show(const char* text);
+};
+
+}  // namespace play

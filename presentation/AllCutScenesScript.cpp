@@ -1,0 +1,44 @@
+#include "presentation/AllCutScenesScript.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/store/SaveStore.h"
+#include "progress/StoreKeys.h"
+
+namespace presentation {
+
+REGISTER_COMPONENT(AllCutScenesScript) {
+  using A = AllCutScenesScript;
+  t.Field("missile", &A::missile)
+      .Field("missilefirePoint", &A::missilefirePoint)
+      .Field("water", &A::water)
+      .Field("waterfirePoint", &A::waterfirePoint)
+      .Field("audioSource", &A::audioSource)
+      .Field("soundOfMissile", &A::soundOfMissile)
+      .Field("levelNoOpen", &A::levelNoOpen)
+      .Method("InstantitateMissile", &A::InstantitateMissile);
+}
+
+void AllCutScenesScript::Start() {
+  levelNoOpen = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
+  fadeInOutInfo = false;
+  part_1_FadeInOutInfo = false;
+  if (!audioSource) audioSource = GetComponent<platform::AudioSource>();
+  if (levelNoOpen == 4 || levelNoOpen == 11) Invoke(&AllCutScenesScript::InstantitateMissile, 0.5f);
+  if (levelNoOpen == 5 || levelNoOpen == 19) Invoke(&AllCutScenesScript::InstantitateMissile, 0.8f);
+}
+
+void AllCutScenesScript::InstantitateMissile() {
+  auto launch = [](const platform::Ref<platform::GameObject>& templ, const platform::Ref<platform::GameObject>& from) {
+    if (!templ || !from) return;
+    platform::GameObject* copy = platform::Instantiate(*templ, from->transform().position(), from->transform().rotation());
+    if (copy) copy->SetActive(true);
+  };
+  if (levelNoOpen == 4 || levelNoOpen == 11) {
+    if (audioSource && soundOfMissile) audioSource->PlayOneShot(soundOfMissile, 1.0f);
+    launch(missile, missilefirePoint);
+  } else if (levelNoOpen == 5 || levelNoOpen == 19) {
+    launch(water, waterfirePoint);
+  }
+}
+
+}  // namespace presentation

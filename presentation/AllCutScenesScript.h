@@ -1,0 +1,29 @@
+#pragma once
+// The director of the intro cut-scenes, and the two flags through which a cut-scene tells the
+// level intro that it has ended. The intro (FadeInFadeOutForLevels) reads and clears the flags.
+//
+// Scene: on the cut-scene object; `missile` / `water` are templates launched from
+// `missilefirePoint` / `waterfirePoint` in levels 4 and 11 (missile) and 5 and 19 (water).
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+
+namespace presentation {
+
+class AllCutScenesScript : public platform::Component {
+  COMPONENT(AllCutScenesScript)
+ public:
+  static inline bool fadeInOutInfo = false;         // a cut-scene has ended
+  static inline bool part_1_FadeInOutInfo = false;  // the first part of the level-27 intro has ended
+
+  platform::Ref<platform::GameObject> missile, missilefirePoint, water, waterfirePoint;
+  platform::Ref<platform::AudioSource> audioSource;
+  platform::AudioClipHandle soundOfMissile;
+  int levelNoOpen = 0;
+
+  void Start() override;
+  void InstantitateMissile();
+};
+
+}  // namespace presentation
