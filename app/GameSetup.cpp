@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/GameFlags.h"
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@ bool PrepareGame(const CommandLine& options) {
   if (!options.content.empty()) platform::Resources::SetContentRoot(options.content);
   platform::SceneManager::SetBuildScenes(GameScenes());
   platform::Random::InitState(options.seed);
+  RegisterGameFlags();
 
   platform::SaveStore& store = platform::SaveStore::Get();
   if (options.memoryStore) {

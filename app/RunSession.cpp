@@ -5,14 +5,30 @@
 #include <sstream>
 
 #include "app/GameScriptHooks.h"
+#include "missions/TimeCountDown.h"
 #include "platform/core/Engine.h"
+#include "platform/store/SaveStore.h"
+#include "play/AllCraftCollisionControls.h"
+#include "progress/StoreKeys.h"
 
 namespace contrail {
 
 RunSession::RunSession(const CommandLine& options) : options_(options) {}
 RunSession::~RunSession() = default;
 
+namespace {
+int CurrentLevel() { return platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen); }
+int StarsOf(int level) {
+  // Levels 39 and 40 keep no stars.
+  if (level < 1 || level > 38) return 0;
+  return platform::SaveStore::Get().GetInt(platform::SaveStore::Key("starl", level));
+}
+}  // namespace
+
 bool RunSession::Prepare(int& exitCode) {
+  platform::SaveStore& store = platform::SaveStore::Get();
+  coinsBefore_ = store.GetInt(progress::keys::Coins);
+  starsBefore_ = StarsOf(options_.level ? *options_.level : CurrentLevel());
   if (!options_.script.empty()) {
     std::ifstream in(options_.script, std::ios::binary);
     if (!in) {
@@ -45,9 +61,23 @@ bool RunSession::BeforeFrame(platform::Engine& engine, float dt) {
   return true;
 }
 
+std::string RunSession::Report(long long frames, double seconds) const {
+  using play::AllCraftCollisionControls;
+  int level = CurrentLevel();
+  const char* outcome = AllCraftCollisionControls::levelFinished ? "finished"
+                        : AllCraftCollisionControls::levelFailed ? "failed"
+                                                                 : "running";
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "{\"level\": %d, \"outcome\": \"%s\", \"stars\": %d, \"starsBefore\": %d, \"timeLeft\": %.2f, "
+                "\"coinsBefore\": %d, \"coinsAfter\": %d, \"frames\": %lld, \"seconds\": %.3f}",
+                level, outcome, StarsOf(level), starsBefore_, missions::TimeCountDown::_countDownTimeLeft, coinsBefore_,
+                platform::SaveStore::Get().GetInt(progress::keys::Coins), frames, seconds);
+  return line;
+}
+
 int RunSession::Finish(long long frames, double seconds) {
-  (void)frames;
-  (void)seconds;
+  if (options_.report) std::printf("%s\n", Report(frames, seconds).c_str());
   if (!script_) return 0;
   switch (scriptStatus_) {
     case ScenarioScript::Status::Passed:

@@ -25,8 +25,10 @@ class RunSession {
   bool BeforeFrame(platform::Engine& engine, float dt);
   // A script or the autopilot decides when the run ends.
   bool drivesTheRun() const { return script_ != nullptr; }
-  // Prints the report and returns the exit code.
+  // Prints the report (with --report) and returns the exit code.
   int Finish(long long frames, double seconds);
+  // One line of JSON: level, outcome, stars, time left, coins before and after, frames, seconds.
+  std::string Report(long long frames, double seconds) const;
 
   void SetHooks(ScriptHooks* hooks) { hooks_ = hooks; }
 
@@ -36,6 +38,8 @@ class RunSession {
   ScenarioScript::Status scriptStatus_ = ScenarioScript::Status::Running;
   ScriptHooks* hooks_ = nullptr;
   std::unique_ptr<ScriptHooks> defaultHooks_;
+  int coinsBefore_ = 0;
+  int starsBefore_ = 0;
 };
 
 }  // namespace contrail
