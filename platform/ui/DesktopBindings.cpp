@@ -1,0 +1,48 @@
+#include "platform/ui/DesktopBindings.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+
+DesktopBindings::DesktopBindings() {
+  if (Engine::HasCurrent()) Engine::Current().GetOrCreateModule<InputSystem>();
+}
+
+void DesktopBindings::Apply(const std::string& axis, float value, Drive& drive) {
+  if (value != 0) {
+    Input::SetAxis(axis, value);
+    drive.active = true;
+  } else if (drive.active) {
+    Input::SetAxis(axis, 0);
+    drive.active = false;
+  }
+}
+
+void DesktopBindings::BeginFrame() {
+  EventSystem* events = EventSystem::Find();
+  const bool keys = !(events && events->wantsTextInput());
+  auto held = [keys](KeyCode a, KeyCode b) { return keys && (Input::GetKey(a) || Input::GetKey(b)); };
+  auto stick = [this](const char* name) {
+    const float v = Mathf::Clamp(Input::GetAxis(name), -1.0f, 1.0f);
+    if (std::fabs(v) <= deadZone) return 0.0f;
+    // Rescaled so the axis starts from 0 at the dead zone's edge.
+    return (v - Mathf::Sign(v) * deadZone) / (1 - deadZone);
+  };
+  auto pair = [&](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB, const char* padAxis) {
+    const float key = (held(plusA, plusB) ? 1.0f : 0.0f) - (held(minusA, minusB) ? 1.0f : 0.0f);
+    return key != 0 ? key : stick(padAxis);
+  };
+  Apply(rollAxis, pair(KeyCode::Right, KeyCode::D, KeyCode::Left, KeyCode::A, "Gamepad LX"), roll_);
+  Apply(pitchAxis, pair(KeyCode::Up, KeyCode::W, KeyCode::Down, KeyCode::S, "Gamepad LY"), pitch_);
+  Apply(yawAxis, pair(KeyCode::E, KeyCode::E, KeyCode::Q, KeyCode::Q, "Gamepad RX"), yaw_);
+
+  if (Input::GetButtonDown("Gamepad Back")) Input::FeedKey(KeyCode::Escape, true);
+  if (Input::GetButtonUp("Gamepad Back")) Input::FeedKey(KeyCode::Escape, false);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/ui/KeyBinding.h"
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyNames.h"
+
+namespace platform {
+
+REGISTER_COMPONENT(KeyBinding) {
+  t.Field("key", &KeyBinding::key)
+      .Field("gamepadButton", &KeyBinding::gamepadButton)
+      .Field("virtualButton", &KeyBinding::virtualButton);
+}
+
+void KeyBinding::Awake() {
+  // Each binding presses with a pointer of its own, so two held keys do not release each other.
+  static int next = -100;
+  pointerId_ = next--;
+  if (key.empty()) return;
+  keyCode_ = KeyNames::Find(key);
+  if (!keyCode_) Log::Warning("KeyBinding on '" + gameObject().Path() + "': unknown key '" + key + "'");
+}
+
+void KeyBinding::Update() {
+  EventSystem* events = EventSystem::Find();
+  const bool typing = events && events->wantsTextInput();
+  const bool down = (keyCode_ && !typing && Input::GetKey(*keyCode_)) || (!gamepadButton.empty() && Input::GetButton(gamepadButton));
+  if (down && !held_) Down();
+  else if (!down && held_) Up(true);
+}
+
+void KeyBinding::OnDisable() {
+  if (held_) Up(false);
+}
+
+void KeyBinding::Down() {
+  held_ = true;
+  if (!virtualButton.empty()) {
+    Input::PressButton(virtualButton);
+    return;
+  }
+  if (EventSystem* events = EventSystem::Current()) events->PressObject(gameObject(), pointerId_);
+}
+
+void KeyBinding::Up(bool click) {
+  held_ = false;
+  if (!virtualButton.empty()) {
+    Input::ReleaseButton(virtualButton);
+    return;
+  }
+  if (EventSystem* events = EventSystem::Find()) events->ReleaseObject(pointerId_, click);
+}
+
+}  // namespace platform

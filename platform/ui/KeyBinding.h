@@ -1,0 +1,38 @@
+#pragma once
+// Lets a key (and a gamepad button) hold an on-screen button: on the button's object, the key
+// going down presses the object as a finger would (its press handlers run: the brake's
+// "SetAxisBreakState"), and going up releases it with a click ("C" switches the camera). With
+// virtualButton set, the key holds that virtual button instead. Keys are ignored while an input
+// field takes typed text, and only act while the object is shown.
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+#include "platform/input/KeyCode.h"
+
+namespace platform {
+
+class KeyBinding : public Component {
+  COMPONENT(KeyBinding)
+ public:
+  std::string key;            // a key name ("Space"), or empty
+  std::string gamepadButton;  // a virtual button the window layer feeds ("Gamepad B"), or empty
+  std::string virtualButton;  // when set, held instead of pressing the object
+
+  bool held() const { return held_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Down();
+  void Up(bool click);
+
+  std::optional<KeyCode> keyCode_;
+  bool held_ = false;
+  int pointerId_ = 0;
+};
+
+}  // namespace platform
