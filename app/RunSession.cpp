@@ -50,13 +50,20 @@ bool RunSession::Prepare(int& exitCode) {
     defaultHooks_ = std::make_unique<GameScriptHooks>();
     hooks_ = defaultHooks_.get();
   }
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*hooks_);
   return true;
 }
 
 bool RunSession::BeforeFrame(platform::Engine& engine, float dt) {
+  elapsed_ += dt;
   if (script_ && scriptStatus_ == ScenarioScript::Status::Running) {
     scriptStatus_ = script_->Step(engine, *hooks_, dt);
     if (scriptStatus_ != ScenarioScript::Status::Running) return false;
+  }
+  if (autopilot_) {
+    autopilot_->BeforeFrame(dt);
+    // Every timed level ends by its clock; free flight and coin grab get a quarter of an hour.
+    if (!script_ && (autopilot_->done() || elapsed_ > kAutopilotLimitSeconds)) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/ScenarioScript.h"
 
@@ -24,7 +25,7 @@ class RunSession {
   // Before each frame; false when the run is over (script ended or failed).
   bool BeforeFrame(platform::Engine& engine, float dt);
   // A script or the autopilot decides when the run ends.
-  bool drivesTheRun() const { return script_ != nullptr; }
+  bool drivesTheRun() const { return script_ != nullptr || autopilot_ != nullptr; }
   // Prints the report (with --report) and returns the exit code.
   int Finish(long long frames, double seconds);
   // One line of JSON: level, outcome, stars, time left, coins before and after, frames, seconds.
@@ -32,12 +33,16 @@ class RunSession {
 
   void SetHooks(ScriptHooks* hooks) { hooks_ = hooks; }
 
+  static constexpr double kAutopilotLimitSeconds = 900;
+
  private:
   const CommandLine& options_;
   std::unique_ptr<ScenarioScript> script_;
   ScenarioScript::Status scriptStatus_ = ScenarioScript::Status::Running;
   ScriptHooks* hooks_ = nullptr;
   std::unique_ptr<ScriptHooks> defaultHooks_;
+  std::unique_ptr<Autopilot> autopilot_;
+  double elapsed_ = 0;
   int coinsBefore_ = 0;
   int starsBefore_ = 0;
 };

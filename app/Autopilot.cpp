@@ -1,0 +1,169 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+
+#include "app/ScenarioScript.h"
+#include "flight/AeroplaneController.h"
+#include "flight/InputAxisScrollbar.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Scrollbar.h"
+#include "play/AllCraftCollisionControls.h"
+#include "progress/StoreKeys.h"
+
+namespace contrail {
+
+using platform::GameObject;
+using platform::Mathf;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kStickDegrees = 80;     // the stick's full travel in attitude degrees
+constexpr float kMaxBank = 60;          // degrees
+constexpr float kMaxClimb = 18;         // degrees
+constexpr float kCruiseAboveGround = 60;
+constexpr float kRotateSpeed = 55;      // forward speed at which the nose comes up on take-off
+
+// The landing of level 6: over the runway inside the airfield box, coming from the north.
+const Vector3 kLandingApproach{130, 130, 1100};
+const Vector3 kLandingPoint{130, 83.5f, 150};
+
+float SignedHeading(Vector3 from, Vector3 to) {
+  // Degrees to turn right (positive) to face `to` from `from`, both flattened.
+  float a = std::atan2(from.x, from.z);
+  float b = std::atan2(to.x, to.z);
+  return Mathf::DeltaAngle(a * Mathf::Rad2Deg, b * Mathf::Rad2Deg);
+}
+
+// The first active object whose tag contains part, as the guidance arrow finds it.
+GameObject* FirstWithTag(const char* part) { return GameObject::FindWithTagContaining(part); }
+
+// The direction to fly through a target: from its entry to its exit when it has a sibling
+// exit trigger, otherwise along the target's own forward axis.
+Vector3 PassAxis(const GameObject& target) {
+  const platform::Transform* parent = target.transform().parent();
+  if (parent && target.name().find("Entry") != std::string::npos) {
+    std::string exitName = target.name();
+    exitName.replace(exitName.find("Entry"), 5, "Exit");
+    for (platform::Transform* sibling : parent->children())
+      if (sibling->gameObject().name() == exitName)
+        return (sibling->position() - target.transform().position()).normalized();
+  }
+  return target.transform().forward();
+}
+
+}  // namespace
+
+void Autopilot::TapWhenShown(const char* action) {
+  if (time_ - lastTap_ < 0.5) return;
+  std::string error;
+  if (hooks_.Tap(action, error)) lastTap_ = time_;
+}
+
+void Autopilot::SetThrottle(float value) {
+  platform::Scene& scene = platform::SceneManager::GetActiveScene();
+  GameObject* barObject = scene.FindFirst([](GameObject& g) {
+    return g.activeInHierarchy() && g.GetComponent<flight::InputAxisScrollbar>() && g.GetComponent<platform::Scrollbar>();
+  });
+  if (!barObject) return;
+  auto* bar = barObject->GetComponent<platform::Scrollbar>();
+  if (bar->IsInteractable() && std::fabs(bar->value() - value) > 1e-3f) bar->SetValue(value);
+}
+
+bool Autopilot::FindGoal(const GameObject& player, Goal& goal) const {
+  using play::AllCraftCollisionControls;
+  const int level = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
+  // The arrow's order: the last present of enemy, stunt, rings, finish has the final say.
+  GameObject* target = nullptr;
+  for (const char* tag : {"enemy", "stunt", "RingsCheckPoints", "Finish"})
+    if (GameObject* g = FirstWithTag(tag)) target = g;
+  if (level == 6 && AllCraftCollisionControls::_stuntConter <= 0) {
+    // All tunnels flown: the emergency landing.
+    Vector3 p = player.transform().position();
+    bool onFinal = p.z < kLandingApproach.z + 200 && std::fabs(p.x - kLandingPoint.x) < 120 && p.z > kLandingPoint.z;
+    goal.point = onFinal ? kLandingPoint : kLandingApproach;
+    goal.axis = Vector3{0, 0, -1};
+    goal.landing = onFinal;
+    return true;
+  }
+  if (!target) return false;
+  goal.point = target->transform().position();
+  goal.axis = PassAxis(*target);
+  return true;
+}
+
+void Autopilot::Steer(const GameObject& player, const Goal& goal, float dt) {
+  (void)dt;
+  const platform::Transform& t = player.transform();
+  const Vector3 position = t.position();
+  auto* plane = player.GetComponent<flight::AeroplaneController>();
+  const float speed = plane ? plane->ForwardSpeed() : 0;
+
+  // Aim at a point on the approach line before the target, closer as the craft gets closer, so
+  // it arrives lined up with the way through.
+  Vector3 toTarget = goal.point - position;
+  float distance = toTarget.magnitude();
+  Vector3 aim = goal.point;
+  if (goal.axis.sqrMagnitude() > 0.5f) {
+    float along = Vector3::Dot(position - goal.point, goal.axis);
+    if (along < 0) aim = goal.point - goal.axis * std::min(distance * 0.45f, 300.0f);
+  }
+  Vector3 toAim = aim - position;
+
+  float headingError = SignedHeading(t.forward(), toAim);
+  float bank = Mathf::Clamp(headingError * 1.4f, -kMaxBank, kMaxBank);
+
+  float horizontal = std::sqrt(toAim.x * toAim.x + toAim.z * toAim.z);
+  float climb = std::atan2(toAim.y, std::max(horizontal, 1.0f)) * Mathf::Rad2Deg;
+  // Keep clear of the ground on the way, except on the landing's final approach.
+  platform::RaycastHit hit;
+  float ground = platform::Physics::Raycast(position + Vector3{0, -2, 0}, Vector3::down(), hit, 2000) ? hit.distance : 1000;
+  if (!goal.landing && ground < kCruiseAboveGround) climb = std::max(climb, 12.0f);
+  climb = Mathf::Clamp(climb, -kMaxClimb, kMaxClimb);
+  // A banked turn loses lift; pull a little more.
+  climb += std::fabs(bank) * 0.08f;
+
+  // On the runway: wings level, nose down until flying speed, then rotate.
+  if (speed < kRotateSpeed && ground < 5) {
+    bank = 0;
+    climb = speed < kRotateSpeed * 0.8f ? 0.0f : 8.0f;
+  }
+  platform::Input::SetAxis("Mouse X", bank / kStickDegrees);
+  platform::Input::SetAxis("Mouse Y", -climb / kStickDegrees);
+  platform::Input::SetAxis("Horizontal", 0);
+}
+
+void Autopilot::BeforeFrame(float dt) {
+  using play::AllCraftCollisionControls;
+  time_ += dt;
+  if (AllCraftCollisionControls::levelFinished || AllCraftCollisionControls::levelFailed) {
+    if (endedAt_ < 0) endedAt_ = time_;
+    platform::Input::SetAxis("Mouse X", 0);
+    platform::Input::SetAxis("Mouse Y", 0);
+    // Long enough for the end panel, its coin count-up and the experience.
+    if (time_ - endedAt_ > 6) done_ = true;
+    return;
+  }
+  // The briefing and the race start wait for the player.
+  TapWhenShown("AcceptInstructions");
+  TapWhenShown("StartCountingButton");
+
+  GameObject* player = GameObject::FindWithTag("Player");
+  if (!player) return;
+  Goal goal;
+  if (!FindGoal(*player, goal)) {
+    SetThrottle(1);
+    return;
+  }
+  SetThrottle(goal.landing ? 0.3f : 1.0f);
+  Steer(*player, goal, dt);
+}
+
+}  // namespace contrail
