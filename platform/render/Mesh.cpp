@@ -13,7 +13,9 @@ Mesh::Mesh() : id_(nextMeshId++) {}
 void Mesh::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward, Vector2 uvA, Vector2 uvB, Vector2 uvC,
                        const Color& color) {
   Vector3 n = Vector3::Cross(b - a, c - a);
-  if (n.sqrMagnitude() < 1e-20f) return;  // degenerate (a pole of a sphere): nothing to see
+  // Degenerate (the corner of a sphere's pole, rounded to a sliver): nothing to see.
+  const float longest = Mathf::Max((b - a).sqrMagnitude(), Mathf::Max((c - a).sqrMagnitude(), (c - b).sqrMagnitude()));
+  if (n.magnitude() <= 1e-5f * longest || longest == 0) return;
   if (Vector3::Dot(n, outward) < 0) {
     std::swap(b, c);
     std::swap(uvB, uvC);
