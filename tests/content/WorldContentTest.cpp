@@ -209,7 +209,7 @@ TEST_F(WorldContentTest, LandingBoxHoldsTheHomeAirfieldAndNothingElseLowAndFlat)
   for (GameObject* g : All([](GameObject& o) { return o.GetComponent<BoxCollider>() != nullptr; })) {
     const auto* box = g->GetComponent<BoxCollider>();
     const Bounds b = ColliderBounds(*box);
-    if (box->isTrigger || !b.OverlapsXZ(x0, x1, z0, z1) || b.max.y > top) continue;
+    if (box->isTrigger || !b.OverlapsXZ(x0, x1, z0, z1) || b.max.y > top || Under(*g, "Player")) continue;
     EXPECT_TRUE(Under(*g, "World/HomeAirfield")) << g->Path() << " is low inside the landing box";
   }
   for (float x = x0; x <= x1; x += 25)
@@ -375,7 +375,8 @@ TEST_F(WorldContentTest, CoursesCanBeFlownInTheArrowsOrderWithinTheClock) {
     // A player may turn tighter or wider than the layout assumes (craft turn rates at 100-160 units/s).
     for (float radius : {150.0f, 300.0f, 450.0f}) {
       SCOPED_TRACE("turn radius " + std::to_string(radius));
-      Vector3 at = marker.transform().position();
+      const Vector3 start = marker.transform().position();
+      Vector3 at = start;
       float yaw = Yaw(marker.transform().forward());
       float total = 0;
       for (GameObject* target : targets) {
@@ -387,6 +388,8 @@ TEST_F(WorldContentTest, CoursesCanBeFlownInTheArrowsOrderWithinTheClock) {
         EXPECT_GT(leg.straight, 150) << "room to line up";
         EXPECT_LT(std::atan2(std::abs(to.y - at.y), leg.length) * 180 / kPi, 10) << "climb";
         for (const Vector3& p : leg.path) {
+          // The take-off run and the first climb happen over the airfield.
+          if (std::hypot(p.x - start.x, p.z - start.z) < 900) continue;
           ASSERT_GT(p.y - Ground(p.x, p.z), 35) << "terrain in the way at " << p.x << ", " << p.z;
         }
         total += leg.length;
@@ -416,15 +419,14 @@ TEST_F(WorldContentTest, RaceCourseLeadsToAFinishTheOpponentReachesAfterAGoodPla
   EXPECT_LT(direct, 5000);
   for (int i = 0; i <= 100; ++i) {
     const Vector3 p = Vector3::Lerp(start, goal, i / 100.0f);
-    if (i > 10) {
-      ASSERT_GT(p.y - Ground(p.x, p.z), 50) << "the straight line to the finish is clear";
-    }
+    ASSERT_LT(Ground(p.x, p.z), 100) << "the straight line to the finish runs over fields and sea";
   }
   for (GameObject* ring : Targets(3, "stunt", false)) {
     const Vector3 r = ring->transform().position();
     const Vector3 d = (goal - start) / direct;
     const Vector3 off = (r - start) - d * Vector3::Dot(r - start, d);
     EXPECT_LT(off.magnitude(), 60) << ring->Path() << " marks the line the arrow shows";
+    EXPECT_GT(r.y - Ground(r.x, r.z), 60) << ring->Path();
   }
 
   const auto racers = All([](GameObject& o) { return o.CompareTag("racer") && Under(o, "Levels/Level3"); });

@@ -1,24 +1,463 @@
-"""The scene's actors around the world: sky, level set-up, the player craft, cameras and HUD."""
+"""The scene's actors around the world: sky and sun, level set-up, the player craft with its
+twelve models, the camera rig, the intro cut-scenes and the HUD canvas."""
+import components as C
 import world as W
-from scene import comp, obj
+from scene import comp, obj, vec
+
+CANVAS = "Canvas"
+SCREEN = f"{CANVAS}/screenScenData"
+HUD = f"{SCREEN}/HudManager"
+PLAYER = "Player"
+
+PANEL = [0.06, 0.09, 0.16, 0.78]
+PANEL_SOLID = [0.07, 0.10, 0.18, 0.94]
+BUTTON = [0.16, 0.42, 0.86, 0.92]
+BUTTON_HOT = [0.98, 0.78, 0.18, 0.95]
+TEXT = [1, 1, 1, 1]
 
 
-def sky():
-    # Clear midday by default; each level's preset writes over it when the scene starts.
-    return obj("Sky", components=[
-        comp("Sky", atmosphere={"brightness": 1.5, "fogginess": 0.1}, clouds={"coverage": 0.45}),
-        comp("SkyChangeWithLevel", _sky="Sky", rain=[]),
+# ---- Light, sky and fog.
+
+def environment():
+    return [
+        obj("Sun", pos=(0, 1000, 0), rot=(50, -30, 0), components=[comp("Light", intensity=1.1)]),
+        obj("Sky", components=[
+            # Clear midday by default; each level's preset writes over it when the scene starts.
+            comp("Sky", atmosphere={"brightness": 1.5, "fogginess": 0.1}, clouds={"coverage": 0.45}),
+            comp("SkyChangeWithLevel", _sky="Sky", rain=["Player/Rain", "CameraRig/CameraPivot/MainCamera/CameraRain"]),
+            # The far edge of the world fades into the haze.
+            comp("RenderSettings", fog=True, fogColor=[0.74, 0.83, 0.93, 1], fogMode=0, fogStartDistance=1800,
+                 fogEndDistance=5200),
+        ]),
+    ]
+
+
+# ---- The player craft.
+
+# Twelve models on one body: (body colour, trim colour, wing span, engine: "prop", "twin" or "jet").
+CRAFTS = (
+    ("#F2C14E", "#D7263D", 11.0, "prop"),
+    ("#E4572E", "#F4F4F0", 10.5, "prop"),
+    ("#29B6F6", "#F4F4F0", 11.5, "prop"),
+    ("#7BC950", "#2E4057", 12.5, "twin"),
+    ("#F4F4F0", "#2D7FF9", 12.0, "twin"),
+    ("#FF8C42", "#2E4057", 10.0, "jet"),
+    ("#9B5DE5", "#F4F4F0", 13.0, "twin"),
+    ("#00BBF9", "#FEE440", 13.5, "twin"),
+    ("#3A3F58", "#F15BB5", 9.5, "jet"),
+    ("#D7263D", "#F4F4F0", 9.0, "jet"),
+    ("#4C956C", "#FEFEE3", 10.0, "jet"),
+    ("#1B998B", "#FFD23F", 11.0, "jet"),
+)
+COCKPIT_CRAFTS = (0, 3, 4, 6, 7)
+
+
+def _part(name, center, size, color, rot=None):
+    return W.block(name, center, size, color, tag=None, rot=rot, collider=False)
+
+
+def craft_model(index):
+    body, trim, span, engine = CRAFTS[index]
+    p = f"Craft{index}"
+    parts = [
+        _part(f"{p}Fuselage", (0, 0.3, 0), (1.5, 1.5, 8.5), body),
+        _part(f"{p}Wing", (0, 0.1, 0.6), (span, 0.28, 2.1), body),
+        _part(f"{p}WingTipL", (-span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
+        _part(f"{p}WingTipR", (span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
+        _part(f"{p}Tailplane", (0, 0.5, -3.8), (span * 0.36, 0.22, 1.2), body),
+        _part(f"{p}Fin", (0, 1.5, -3.8), (0.22, 2.0, 1.4), trim),
+        _part(f"{p}Canopy", (0, 1.2, 1.0), (0.95, 0.55, 1.9), W.GLASS),
+    ]
+    if engine == "prop":
+        parts.append(obj(f"{p}Spinner", pos=(0, 0.3, 4.45), rot=(90, 0, 0),
+                         components=[C.mesh_renderer({"shape": "cone", "radius": 0.5, "height": 0.8, "segments": 8}, trim)]))
+        parts.append(_part(f"{p}Propeller", (0, 0.3, 4.3), (3.2, 0.3, 0.12), "#2E2E2E"))
+    elif engine == "twin":
+        for side, x in (("L", -span * 0.28), ("R", span * 0.28)):
+            parts.append(_part(f"{p}Nacelle{side}", (x, 0.0, 1.4), (0.9, 0.9, 2.6), trim))
+            parts.append(_part(f"{p}Propeller{side}", (x, 0.0, 2.75), (2.6, 0.25, 0.1), "#2E2E2E"))
+    else:
+        parts.append(obj(f"{p}Nozzle", pos=(0, 0.3, -4.5), rot=(90, 0, 0),
+                         components=[C.mesh_renderer({"shape": "cylinder", "radius": 0.6, "height": 0.6, "segments": 8},
+                                                     "#3A3A3A")]))
+    if index in COCKPIT_CRAFTS:
+        parts.append(obj(f"{p}CockpitAnchor", pos=(0, 1.35, 1.3)))
+    return obj(p, active=index == 0, children=parts)
+
+
+def player():
+    wheels = [obj(name, pos=pos, components=[comp("WheelCollider", radius=0.4, suspensionDistance=0.3,
+                                                   suspensionSpring=60, suspensionDamper=8)])
+              for name, pos in (("WheelNose", (0, -0.35, 3.0)), ("WheelLeft", (-1.6, -0.35, -0.4)),
+                                ("WheelRight", (1.6, -0.35, -0.4)))]
+    children = [craft_model(i) for i in range(len(CRAFTS))]
+    children += [
+        obj("Gear", children=wheels),
+        # The crash camera stays behind where the craft crashed.
+        obj("SecondCamera", active=False, pos=(0, 9, -32), rot=(12, 0, 0),
+            components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=2)]),
+        obj("CockpitCamera", active=False, pos=(0, 1.35, 1.3),
+            components=[comp("Camera", fieldOfView=70, nearClipPlane=0.2, farClipPlane=6000, depth=1)]),
+        obj("GuidanceArrow", pos=(0, 4.2, 9.0), components=[comp("LookAtCheckPoints", speed=3.0)], children=[
+            obj("ArrowHead", pos=(0, 0, 1.2), rot=(90, 0, 0),
+                components=[C.mesh_renderer({"shape": "cone", "radius": 0.9, "height": 2.0, "segments": 6}, "#FFD23F",
+                                            unlit=True)]),
+            obj("ArrowShaft", pos=(0, 0, -0.6), components=[C.mesh_renderer(C.box_mesh((0.5, 0.5, 2.0)), "#FFD23F",
+                                                                            unlit=True)]),
+        ]),
+        obj("EngineSmoke", active=False, pos=(1.8, 0.2, -1.0), rot=(180, 0, 0),
+            components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=2.5, startSpeed=4,
+                             startSize=1.6, endSize=4, startColor=[0.25, 0.25, 0.25, 0.7], emissionRate=30,
+                             maxParticles=120, shapeAngle=10, fadeOut=True, simulationSpace=1)]),
+        obj("ColorSmoke", active=False, pos=(0, 0.2, -4.5), rot=(180, 0, 0),
+            components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=4, startSpeed=2,
+                             startSize=2.2, endSize=3, startColor=[1.0, 0.35, 0.6, 0.85], emissionRate=40,
+                             maxParticles=200, shapeAngle=4, fadeOut=True, simulationSpace=1)]),
+        obj("Rain", pos=(0, 40, 20), rot=(90, 0, 0),
+            components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.2, startSpeed=60,
+                             startSize=0.15, startColor=[0.75, 0.82, 0.95, 0.6], emissionRate=300, maxParticles=500,
+                             shapeAngle=0, shapeRadius=60, velocityStretch=0.08, simulationSpace=1)]),
+    ]
+    comps = [
+        C.rigidbody(mass=0.9, drag=0.12, angular_drag=0.05),
+        C.box_collider((9.0, 1.5, 8.5), center=(0, 0.45, 0)),
+        comp("AudioSource", volume=0.9, playOnAwake=False, spatialBlend=0),
+        comp("AeroplaneController"),
+        comp("AeroplaneUserControl4Axis"),
+        comp("AllCraftCollisionControls",
+             _instruction_Text=f"{SCREEN}/panelInstructions/InstructionText",
+             panelInstructions=f"{SCREEN}/panelInstructions",
+             landingText=f"{SCREEN}/panelInstructions/LandingText",
+             circleSound="coin", waterPickUp="water", blastSoundOfCraft="explosion",
+             level6SmokeEngineFault="Player/EngineSmoke",
+             level6FinishLandingFlag="Levels/Level6/LandingFlag",
+             blastparticals="prefab:Explosion",
+             secondCamera="Player/SecondCamera",
+             cockpitCamera="Player/CockpitCamera",
+             OrbitCamera="OrbitCamera"),
+    ]
+    (x, y, z), yaw = W.MARKERS[0]
+    return obj(PLAYER, tag="Player", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0), components=comps,
+               children=children)
+
+
+def explosion_prefab():
+    return obj("Explosion", components=[
+        comp("ParticleSystem", looping=False, playOnAwake=True, duration=1.5, startLifetime=1.6, startSpeed=18,
+             startSize=5, endSize=14, startColor=[1.0, 0.55, 0.12, 0.95], burstCount=60, emissionRate=0,
+             maxParticles=120, shapeAngle=180, gravityModifier=-0.2, fadeOut=True, additive=True,
+             simulationSpace=1),
+    ], children=[
+        obj("Smoke", components=[comp("ParticleSystem", looping=False, playOnAwake=True, duration=3, startLifetime=4,
+                                      startSpeed=6, startSize=6, endSize=20, startColor=[0.2, 0.2, 0.2, 0.8],
+                                      burstCount=30, emissionRate=6, maxParticles=80, shapeAngle=60,
+                                      gravityModifier=-0.05, fadeOut=True, simulationSpace=1)]),
     ])
 
 
-def level_set_up():
+# ---- Cameras.
+
+def camera_rig():
+    main = obj("MainCamera", tag="MainCamera", pos=(0, 5.5, -21), rot=(9, 0, 0),
+               components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=0),
+                           comp("AudioListener")],
+               children=[obj("CameraRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
+                   comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
+                        startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=220, maxParticles=300,
+                        shapeAngle=0, shapeRadius=30, velocityStretch=0.08, simulationSpace=1)]),
+                   obj("SpeedLines", active=False, pos=(0, 0, 30), rot=(180, 0, 0), components=[
+                       comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.6, startSpeed=45,
+                            startSize=0.1, startColor=[1, 1, 1, 0.5], emissionRate=60, maxParticles=80,
+                            shapeAngle=0, shapeRadius=8, velocityStretch=0.1, simulationSpace=0)])])
+    distant = obj("DistantCamera", active=False, pos=(0, 14, -48), rot=(13, 0, 0),
+                  components=[comp("Camera", fieldOfView=55, nearClipPlane=0.5, farClipPlane=6000, depth=0)])
+    pivot = obj("CameraPivot", tag="CameraPivot", children=[main, distant])
+    (x, y, z), yaw = W.MARKERS[0]
+    rig = obj("CameraRig", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0),
+              components=[comp("AutoFollowCameraRig", target=PLAYER, moveSpeed=6, turnSpeed=2.5, rollSpeed=0.6,
+                               followTilt=True, followInFixedStep=False)],
+              children=[pivot])
+    orbit = obj("OrbitCamera", active=False,
+                components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=1),
+                            comp("OrbitCameraRig", target=PLAYER, distance=40, distanceMin=20, distanceMax=120,
+                                 xSpeed=120, ySpeed=120, yMinLimit=-10, yMaxLimit=80)],
+                children=[obj("OrbitRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
+                    comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
+                         startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=200, maxParticles=300,
+                         shapeAngle=0, shapeRadius=30, velocityStretch=0.08, simulationSpace=1)])])
+    return [rig, orbit]
+
+
+# ---- Intro cut-scenes: until their actors exist each shows the level's area for a few seconds
+# and then ends itself, which brings up the briefing.
+
+CUT_SCENES = (
+    ("level_11_15_CutScenData", (-1300, 420, -200), (25, 20, 0), False),
+    ("level_19_22_CutScenData", (1200, 260, -1200), (18, -20, 0), False),
+    ("level_23_26_CutScenData", (520, 260, -900), (14, -30, 0), False),
+    ("level_31_34_CutScenData", (-300, 320, -1300), (12, 10, 0), False),
+    ("level_35_38_CutScenData", (900, 300, 1800), (12, -150, 0), False),
+    ("level_27_30_CutScenData_Part_1", (1100, 200, 400), (10, 100, 0), True),
+    ("level_27_30_CutScenData_Part_2", (1400, 150, -700), (8, 20, 0), False),
+)
+
+
+def cut_scenes():
+    out = []
+    for name, pos, rot, first in CUT_SCENES:
+        # The camera drifts slowly forward while the scene plays.
+        drift = comp("Tween", property=0, to=vec((pos[0], pos[1] + 20, pos[2] + 120)), duration=4, playOnStart=True)
+        drift["from"] = vec(pos)
+        cam = obj(f"{name}Camera", pos=pos, rot=rot,
+                  components=[comp("Camera", fieldOfView=55, nearClipPlane=1, farClipPlane=6000, depth=5), drift])
+        out.append(obj(name, active=False, components=[comp("CutSceneTimeout", length=4, firstPart=first)],
+                       children=[cam]))
+    return obj("CutScenes", children=out)
+
+
+# ---- Level set-up.
+
+def game_controller():
+    cut = {name: f"CutScenes/{name}" for name, *_ in CUT_SCENES}
     return obj("GameController", components=[
         comp("CheckForLevelsInPlay",
              pos=[f"StartMarkers/pos{i}" for i in range(len(W.MARKERS))],
              levelToBeLoaded=[f"Levels/Level{n}" for n in range(1, 41)],
-             TerrainLevel19="TerrainLevel19", SeaCarrierEnv="SeaCarrierEnv", parkingEnv="parkingEnv"),
+             level5_19_22RainStopForFire="Player/Rain",
+             cockpitCamRain="CameraRig/CameraPivot/MainCamera/CameraRain",
+             OrbitCamRain="OrbitCamera/OrbitRain",
+             level7ColorSmoke="Player/ColorSmoke",
+             TerrainLevel19="TerrainLevel19", SeaCarrierEnv="SeaCarrierEnv", parkingEnv="parkingEnv",
+             _text_321_Go=f"{HUD}/Text321Go",
+             _panelHideInputAxisControlBar=f"{HUD}/PanelHideThrottle",
+             ShowBarDollarRank=f"{CANVAS}/ShowBarDollarRank",
+             cameraMain="CameraRig/CameraPivot/MainCamera",
+             _autoCam="CameraRig", _orbitCam="OrbitCamera",
+             levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
+             _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
+             controlsOfCraft=HUD),
+        comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(len(CRAFTS))]),
+        comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
+             screenScenData=SCREEN, panelAcceptInstructions=f"{CANVAS}/panelAcceptInstructions",
+             timeArea=f"{SCREEN}/timeArea", _hudmanangerOnOff=HUD,
+             slidingControls=f"{HUD}/slidingControls", tiltControls=f"{HUD}/tiltControls",
+             joyStickControls=f"{HUD}/joyStickControls", **cut),
+        comp("ThreeTwoOneGoRace", countDownForGoText=f"{HUD}/Text321Go",
+             inputAxisScrollBar=f"{HUD}/ThrottleBar", panelControlBarUptoRaceGo=f"{HUD}/PanelHideThrottle"),
     ])
 
 
+# ---- HUD.
+
+def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=vec(anchor_min), anchorMax=vec(anchor_max), pivot=vec(pivot),
+                sizeDelta=vec(size), anchoredPosition=vec(pos))
+
+
+def at(anchor, size, pos=(0, 0), pivot=None):
+    return rect(anchor, anchor, size, pos, pivot if pivot is not None else anchor)
+
+
+def stretch():
+    return rect((0, 0), (1, 1), (0, 0))
+
+
+def image(color, sprite=None, **fields):
+    return comp("Image", color=color, sprite=sprite, **fields)
+
+
+def label(text, size, align="MiddleCenter", color=TEXT, key=None, bold=False):
+    comps = [comp("Text", text=text, fontSize=size, alignment=align, color=color,
+                  fontStyle="Bold" if bold else None)]
+    if key:
+        comps.append(comp("LocalizationText", key=key))
+    return comps
+
+
+def ui(name, layout, components=(), children=None, active=True):
+    return obj(name, active=active, components=[layout] + list(components), children=children)
+
+
+def action(target, component, method, arg=None):
+    a = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        a["arg"] = arg
+    return a
+
+
+def button(name, layout, text, on_click, key=None, color=BUTTON, size=26, extra=()):
+    return ui(name, layout, [image(color, "generated:rounded", imageType="Sliced"),
+                             comp("Button", onClick=on_click)] + list(extra),
+              children=[ui(f"{name}Label", stretch(), label(text, size, key=key, bold=True))])
+
+
+def hold_button(name, layout, text, down, up, extra=()):
+    return ui(name, layout, [image(BUTTON, "generated:circle"),
+                             comp("EventTrigger", onPointerDown=down, onPointerUp=up)] + list(extra),
+              children=[ui(f"{name}Label", stretch(), label(text, 22, bold=True))])
+
+
+def throttle_bar():
+    path = f"{HUD}/ThrottleBar"
+    return ui("ThrottleBar", at((1, 0), (74, 320), (-34, 40)), [
+        image([0.05, 0.08, 0.15, 0.6], "generated:rounded", imageType="Sliced"),
+        comp("Scrollbar", handleRect=f"{path}/SlidingArea/Handle", direction="BottomToTop", size=0.22, value=0,
+             onValueChanged=[action(path, "InputAxisScrollbar", "HandleInput")]),
+        comp("InputAxisScrollbar", scrolBar=path, axis="Vertical",
+             fastShowWindOff="CameraRig/CameraPivot/MainCamera/SpeedLines"),
+    ], children=[
+        ui("SlidingArea", rect((0, 0), (1, 1), (-10, -10)), children=[
+            ui("Handle", rect((0, 0), (1, 0.22), (0, 0)), [image(BUTTON_HOT, "generated:rounded", imageType="Sliced")],
+               children=[ui("HandleLabel", stretch(), label("", 18, key="hud_throttle", color=[0.1, 0.1, 0.1, 1]))]),
+        ]),
+    ])
+
+
+def height_indicator():
+    # The flight model moves the arrow to x = -343.6 and y between -80 and 65 (screen centre origin).
+    return ui("HeightIndicator", at((0.5, 0.5), (0, 0)), children=[
+        ui("HeightGauge", at((0.5, 0.5), (16, 170), (-360, -7)), [image([0.05, 0.08, 0.15, 0.6])]),
+        ui("ImageFillFlyHeightCraft", at((0.5, 0.5), (12, 166), (-360, -7)),
+           [image([0.25, 0.85, 0.45, 0.95], imageType="Filled", fillMethod="Vertical", fillOrigin=0, fillAmount=0.02)]),
+        ui("ImagePerfectEarly", at((0.5, 0.5), (22, 22), (-343.6, -80)), [image(BUTTON_HOT, "generated:arrow")]),
+        ui("HeightText", at((0.5, 0.5), (160, 36), (-330, 100)), label("0000F", 24, "MiddleLeft", bold=True)),
+    ])
+
+
+def steering():
+    joystick = ui("joyStickControls", at((0, 0), (260, 260), (40, 40)), [
+        image([1, 1, 1, 0.18], "generated:circle"),
+        comp("Joystick", horizontalAxisName="Mouse X", verticalAxisName="Mouse Y", movementRange=100,
+             knob=f"{HUD}/joyStickControls/Knob"),
+    ], children=[ui("Knob", at((0.5, 0.5), (110, 110)), [image([1, 1, 1, 0.55], "generated:circle")])], active=False)
+    sliding = ui("slidingControls", rect((0, 0), (0.55, 0.8), (0, 0)), [
+        image([1, 1, 1, 0.0]),
+        comp("TouchPad", horizontalAxisName="Mouse X", verticalAxisName="Mouse Y", range=160),
+    ], active=False)
+    tilt = ui("tiltControls", at((0, 0), (1, 1)), [
+        comp("TiltInput", horizontalAxisName="Mouse X", verticalAxisName="Mouse Y", fullTiltAngle=35),
+    ])
+    return [joystick, sliding, tilt]
+
+
+def hud_buttons():
+    bh = "ButtonHandler"
+    brake = hold_button("ButtonBrake", at((1, 0), (96, 96), (-130, 40)), "B",
+                        [action(f"{HUD}/ButtonBrake", bh, "SetAxisBreakState")],
+                        [action(f"{HUD}/ButtonBrake", bh, "SetAxisNeutralState")],
+                        extra=[comp(bh, Name="Brake")])
+    air = hold_button("ButtonAirBrake", at((1, 0), (96, 96), (-130, 150)), "AB",
+                      [action(f"{HUD}/ButtonAirBrake", bh, "SetDownState")],
+                      [action(f"{HUD}/ButtonAirBrake", bh, "SetUpState")],
+                      extra=[comp(bh, Name="Fire1")])
+    yaw_l = ui("ButtonYawLeft", at((1, 0), (86, 86), (-340, 40)),
+               [image(BUTTON, "generated:arrow"), comp("AxisTouchButton", axisName="Horizontal", axisValue=-1)])
+    yaw_l["rotation"] = [0, 0, 90]
+    yaw_r = ui("ButtonYawRight", at((1, 0), (86, 86), (-240, 40)),
+               [image(BUTTON, "generated:arrow"), comp("AxisTouchButton", axisName="Horizontal", axisValue=1)])
+    yaw_r["rotation"] = [0, 0, -90]
+    camera = button("ButtonCamera", at((1, 1), (120, 56), (-24, -24)), "", [action(f"{HUD}/ButtonCamera", "CameraChange",
+                                                                                  "ChangeButtonCamera")],
+                    key="hud_camera", size=20,
+                    extra=[comp("CameraChange",
+                                cameras=["CameraRig/CameraPivot/MainCamera", "CameraRig/CameraPivot/DistantCamera",
+                                         "Player/CockpitCamera"],
+                                position=[f"Player/Craft{i}/Craft{i}CockpitAnchor" for i in COCKPIT_CRAFTS])])
+    speed = button("ButtonSpeedUp", at((1, 1), (120, 56), (-154, -24)), "x1",
+                   [action(f"{HUD}/ButtonSpeedUp", "SpeedUpToggle", "SpeedUp")], size=24,
+                   extra=[comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp",
+                               jiaobiao=f"{HUD}/ButtonSpeedUp/Badge")])
+    speed["children"].append(ui("Badge", at((1, 1), (26, 26), (8, 8)), [image([0.9, 0.2, 0.25, 1], "generated:circle")]))
+    return [brake, air, yaw_l, yaw_r, camera, speed]
+
+
+def pulse():
+    # The clock's warning pulse, played and paused by the clock.
+    t = comp("Tween", property=2, to=[1.25, 1.25, 1], duration=0.5, loop=2)
+    t["from"] = [1, 1, 1]
+    return t
+
+
+def screen_layer():
+    clock = ui("timeArea", at((0.5, 1), (200, 64), (0, -16)), [image(PANEL, "generated:rounded", imageType="Sliced")],
+               children=[ui("CountDownText", stretch(), label("00:00", 34, bold=True) + [
+                   comp("TimeCountDown", countDownText=f"{SCREEN}/timeArea/CountDownText",
+                        _scallingText=f"{SCREEN}/timeArea/CountDownText"),
+                   pulse()])],
+               active=False)
+    panel = ui("panelInstructions", at((0.5, 1), (720, 150), (0, -96)),
+               [image(PANEL, "generated:rounded", imageType="Sliced")], children=[
+                   ui("LandingText", rect((0, 1), (1, 1), (-30, 40), (0, -10), (0.5, 1)),
+                      label("", 28, "MiddleCenter", color=BUTTON_HOT, bold=True)),
+                   ui("InstructionText", rect((0, 0), (1, 1), (-40, -60), (0, -16)), label("", 24)),
+               ], active=False)
+    hud = ui("HudManager", stretch(), children=[
+        throttle_bar(),
+        ui("PanelHideThrottle", at((1, 0), (84, 330), (-29, 35)), [image([0.02, 0.03, 0.06, 0.7], "generated:rounded",
+                                                                         imageType="Sliced")], active=False),
+        height_indicator(),
+        *steering(),
+        *hud_buttons(),
+        ui("Text321Go", at((0.5, 0.5), (400, 200), (0, 60)), label("", 120, color=BUTTON_HOT, bold=True), active=False),
+    ])
+    pointing = ui("ImagePointingTutorial", at((1, 0), (90, 90), (-140, 380)), [image([1, 1, 1, 0.9], "generated:arrow"),
+                                                                                 comp("Animator")], active=False)
+    return ui("screenScenData", stretch(), [
+        comp("instructionsForUsers",
+             _textinfoAboutLevel=f"{CANVAS}/panelAcceptInstructions/Description",
+             _textTime_3Stars=f"{CANVAS}/panelAcceptInstructions/ThreeStars",
+             _textTime_2Stars=f"{CANVAS}/panelAcceptInstructions/TwoStars",
+             panelInstructions=f"{SCREEN}/panelInstructions",
+             _instruction_Text=f"{SCREEN}/panelInstructions/InstructionText",
+             imagePointingTutorial=f"{SCREEN}/ImagePointingTutorial"),
+    ], children=[hud, clock, panel, pointing])
+
+
+def briefing():
+    accept = [action("GameController", "FadeInFadeOutForLevels", "AcceptInstructions"),
+              action("GameController", "ThreeTwoOneGoRace", "StartCountingButton")]
+    return ui("panelAcceptInstructions", at((0.5, 0.5), (820, 470)),
+              [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")], children=[
+                  ui("Title", rect((0, 1), (1, 1), (0, 70), (0, 0), (0.5, 1)),
+                     label("Mission Briefing", 38, key="briefing_title", color=BUTTON_HOT, bold=True)),
+                  ui("Description", rect((0, 0), (1, 1), (-80, -250), (0, 40)), label("", 26)),
+                  ui("StarsTitle", at((0.5, 0), (700, 34), (0, 150), (0.5, 0)),
+                     label("Star Targets", 24, key="briefing_stars", color=BUTTON_HOT)),
+                  ui("ThreeStars", at((0.5, 0), (700, 30), (0, 118), (0.5, 0)), label("", 22)),
+                  ui("TwoStars", at((0.5, 0), (700, 30), (0, 88), (0.5, 0)), label("", 22)),
+                  button("AcceptButton", at((0.5, 0), (260, 64), (0, 14), (0.5, 0)), "Accept", accept,
+                         key="briefing_accept", color=BUTTON),
+              ], active=False)
+
+
+def end_panels():
+    coin_bar = ui("ShowBarDollarRank", at((0.5, 1), (420, 70), (0, -120)),
+                  [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")], children=[
+                      ui("CoinIcon", at((0, 0.5), (46, 46), (20, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
+                      ui("CoinsText", rect((0, 0), (1, 1), (-90, 0), (30, 0)), label("0", 34, "MiddleLeft", bold=True)),
+                  ], active=False)
+    finish = ui("levelFinish", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+                children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
+                             label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True))],
+                active=False)
+    failed = ui("GameOver", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+                children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
+                             label("Mission Failed", 44, key="failed_title", color=[1, 0.35, 0.35, 1], bold=True))],
+                active=False)
+    return [finish, failed, coin_bar]
+
+
+def canvas():
+    children = [screen_layer(), briefing()] + end_panels()
+    children.append(ui("FadeImage", stretch(), [image([0, 0, 0, 0], raycastTarget=False)]))
+    return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
+               children=children)
+
+
 def objects():
-    return [sky(), level_set_up()]
+    return environment() + [game_controller(), player()] + camera_rig() + [cut_scenes(), canvas()]
+
+
+def prefabs():
+    return {"Explosion": explosion_prefab()}
+

@@ -37,7 +37,10 @@ def build():
         L.level_roots(),
     ]
     objects += gameplay.objects()
-    return [(SCENE, scene.dumps({"objects": objects}) + "\n")]
+    outputs = [(SCENE, scene.dumps({"objects": objects}) + "\n")]
+    for name, prefab in gameplay.prefabs().items():
+        outputs.append((os.path.join("content", "prefabs", f"{name}.json"), scene.dumps(prefab) + "\n"))
+    return outputs
 
 
 def report():
