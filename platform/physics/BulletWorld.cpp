@@ -108,6 +108,7 @@ BulletWorld::BulletWorld(PhysicsWorld& owner) : owner_(owner) {
   world_->setGravity(btVector3(0, 0, 0));
   // Static colliders sleep; only what moves needs its bounds refreshed.
   world_->setForceUpdateAllAabbs(false);
+  world_->getSolverInfo().m_numIterations = 20;
 }
 
 BulletWorld::~BulletWorld() {
@@ -746,9 +747,18 @@ void BulletWorld::RunHingeSprings(float dt) {
     float angle, speed;
     Vector3 axis;
     HingeState(qa, qb, j.rest, j.axisB, j.a->rb->angularVelocity_, wb, angle, speed, axis);
+    // Inertia about the hinge line: about the centre of mass plus m r^2 for the offset.
     const btVector3 ax = ToBt(axis);
-    float inverseInertia = j.a->kinematic ? 0 : ax.dot(j.a->body->getInvInertiaTensorWorld() * ax);
-    if (bMoves) inverseInertia += ax.dot(j.b->body->getInvInertiaTensorWorld() * ax);
+    const btVector3 pivot = j.a->body->getCenterOfMassTransform() * ToBt(j.pivotA - j.a->comOffset);
+    auto inverseAbout = [&](const BodyRecord& b) {
+      const float around = ax.dot(b.body->getInvInertiaTensorWorld() * ax);
+      if (around <= 0) return 0.0f;
+      const btVector3 offset = b.body->getCenterOfMassPosition() - pivot;
+      const float r2 = (offset - ax * offset.dot(ax)).length2();
+      return 1.0f / (1.0f / around + std::max(b.rb->mass, kMinimumMass) * r2);
+    };
+    float inverseInertia = j.a->kinematic ? 0 : inverseAbout(*j.a);
+    if (bMoves) inverseInertia += inverseAbout(*j.b);
     if (inverseInertia <= 0) continue;
     // Implicit in the spring and damper, so stiff springs on light bodies stay stable.
     const float k = hinge.spring, c = hinge.damper;
@@ -834,7 +844,8 @@ void BulletWorld::RunWheels(float dt) {
 
     const float compression = p.travel - p.hit.distance;
     const float k = std::max(0.0f, wheel.suspensionSpring), c = std::max(0.0f, wheel.suspensionDamper);
-    const float mUp = massAlong(p.up);
+    // The springs carry the body together, so each one feels its share of the whole mass.
+    const float mUp = std::max(rb.mass, kMinimumMass) / grounded;
     const float vUp = Vector3::Dot(pointVelocity(p.top), p.up) + (rb.useGravity ? Vector3::Dot(g, p.up) * dt : 0);
     const float spring = std::max(0.0f, (k * compression - (k * dt + c) * vUp) / (1 + (k * dt * dt + c * dt) / mUp));
 
