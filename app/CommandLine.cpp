@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/host/Host.h"
+
 namespace contrail {
 namespace {
 
@@ -33,6 +35,9 @@ std::string CommandLine::Usage() {
          "  --autopilot           fly the level with the player's controls (also a demo)\n"
          "  --script FILE         run a scenario script; exit 1 when an expectation fails\n"
          "  --report              print one line of JSON about the run at exit\n"
+         "  --host none|desktop[:CHANNEL]\n"
+         "                        rewarded videos: 'none' pays at once (default), 'desktop'\n"
+         "                        shows a video overlay that pays only when watched to the end\n"
          "  --screenshot PATH     windowed: write the last frame drawn as a PNG file\n"
          "  --fullscreen          windowed: fill the screen\n"
          "  --width W, --height H windowed: window size in pixels (default 1280 x 720)\n"
@@ -115,6 +120,14 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       (isLevel ? level : craft) = n;
+    } else if (arg == "--host") {
+      if (!value(v)) return false;
+      std::string hostError;
+      if (!platform::Host::Create(v, hostError)) {
+        error = "--host: " + hostError;
+        return false;
+      }
+      host = v;
     } else if (arg == "--autopilot") {
       autopilot = true;
     } else if (arg == "--report") {

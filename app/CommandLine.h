@@ -27,6 +27,7 @@ class CommandLine {
   std::optional<int> craft;          // with --level: the craft to fly (0..11)
   bool autopilot = false;            // fly the level with the player's controls
   bool report = false;               // one line of JSON about the run at exit
+  std::string host = "none";         // the host of the rewarded videos: none | desktop[:channel]
   std::string screenshot;            // windowed: write the last frame here as PNG
   bool fullscreen = false;           // windowed: fill the screen
   int width = 1280;                  // windowed: window size in pixels

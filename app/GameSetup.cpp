@@ -8,10 +8,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/host/Host.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SaveStore.h"
+#include "progress/ChannelSource.h"
 #include "progress/StoreKeys.h"
+#include "services/Constant.h"
 
 namespace contrail {
 
@@ -21,6 +24,18 @@ bool PrepareGame(const CommandLine& options) {
   platform::SceneManager::SetBuildScenes(GameScenes());
   platform::Random::InitState(options.seed);
   RegisterGameFlags();
+  std::string hostError;
+  std::unique_ptr<platform::Host> host = platform::Host::Create(options.host, hostError);
+  if (!host) {
+    std::fprintf(stderr, "contrail: %s\n", hostError.c_str());
+    return false;
+  }
+  platform::Host::Install(std::move(host));
+  // Texts start in the channel's language; the channel comes from the host bridge.
+  progress::ChannelSource::SetProvider([] {
+    services::Constant* bridge = services::Constant::instance.get();
+    return bridge ? bridge->getChannel() : std::string("none");
+  });
 
   platform::SaveStore& store = platform::SaveStore::Get();
   if (options.memoryStore) {
