@@ -12,12 +12,16 @@ namespace platform {
 template <class T>
 class LiveList {
  public:
-  void Add(T* item) {
-    if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.emplace_back(item);
-  }
+  // The engine pairs every OnEnable with an OnDisable, so an item is never added twice.
+  void Add(T* item) { items_.emplace_back(item); }
   void Remove(T* item) {
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [item](const Ref<T>& r) { return r.get() == item || !r; }),
-                 items_.end());
+    // Recently enabled ones go first (effects, particles), so search from the back.
+    for (size_t i = items_.size(); i-- > 0;) {
+      if (items_[i].get() == item) {
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+      }
+    }
   }
   // The live entries that are active and enabled now.
   template <class F>
