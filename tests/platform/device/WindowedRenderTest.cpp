@@ -1,6 +1,7 @@
 // Draws real frames in a window under Xvfb (started here when there is no display) and looks at
 // the pixels.
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -76,6 +78,17 @@ class WindowedRender : public ::testing::Test {
   int width_ = 0, height_ = 0;
   std::vector<unsigned char> pixels_;
 };
+
+TEST_F(WindowedRender, WindowIsGlEs3KeepsTheScreenAwakeAndSizesTheScreen) {
+  EXPECT_NE(window_.glVersion().find("OpenGL ES 3"), std::string::npos) << window_.glVersion();
+  EXPECT_EQ(platform::Screen::width(), kWidth);
+  EXPECT_EQ(platform::Screen::height(), kHeight);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  platform::Device::SetScreenSleepAllowed(true);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  platform::Device::SetScreenSleepAllowed(false);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
 
 TEST_F(WindowedRender, DemoSceneShowsTheRedBoxInTheCentreUnderABlueSky) {
   LoadDemo();
