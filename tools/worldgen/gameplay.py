@@ -8,6 +8,7 @@ CANVAS = "Canvas"
 SCREEN = f"{CANVAS}/screenScenData"
 HUD = f"{SCREEN}/HudManager"
 PLAYER = "Player"
+MENU = "MenuController"
 
 PANEL = [0.06, 0.09, 0.16, 0.78]
 PANEL_SOLID = [0.07, 0.10, 0.18, 0.94]
@@ -160,7 +161,7 @@ def explosion_prefab():
 def camera_rig():
     main = obj("MainCamera", tag="MainCamera", pos=(0, 5.5, -21), rot=(9, 0, 0),
                components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=0),
-                           comp("AudioListener")],
+                           comp("AudioListener"), comp("AudioSource", playOnAwake=False, spatialBlend=0)],
                children=[obj("CameraRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
                    comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
                         startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=220, maxParticles=300,
@@ -235,6 +236,7 @@ def game_controller():
              _autoCam="CameraRig", _orbitCam="OrbitCamera",
              levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
+             fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
              controlsOfCraft=HUD),
         comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(len(CRAFTS))]),
         comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
@@ -368,7 +370,11 @@ def hud_buttons():
                    extra=[comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp",
                                jiaobiao=f"{HUD}/ButtonSpeedUp/Badge")])
     speed["children"].append(ui("Badge", at((1, 1), (26, 26), (8, 8)), [image([0.9, 0.2, 0.25, 1], "generated:circle")]))
-    return [brake, air, yaw_l, yaw_r, camera, speed]
+    pause = button("ButtonPause", at((0, 1), (120, 56), (24, -24)), "Pause", [menu("pause")], key="hud_pause", size=20)
+    coins = ui("CoinsHud", at((0, 1), (200, 48), (160, -28)), [image(PANEL, "generated:rounded", imageType="Sliced")],
+               children=[ui("CoinIcon", at((0, 0.5), (32, 32), (10, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
+                         ui("CoinsText", rect((0, 0), (1, 1), (-56, 0), (22, 0)), label("0", 24, "MiddleLeft", bold=True))])
+    return [brake, air, yaw_l, yaw_r, camera, speed, pause, coins]
 
 
 def pulse():
@@ -376,6 +382,11 @@ def pulse():
     t = comp("Tween", property=2, to=[1.25, 1.25, 1], duration=0.5, loop=2)
     t["from"] = [1, 1, 1]
     return t
+
+
+def menu(name):
+    """A button action of the scene's menu controller."""
+    return action(MENU, "MainMenu", "AllButtonControls", name)
 
 
 def screen_layer():
@@ -436,26 +447,106 @@ def end_panels():
                       ui("CoinIcon", at((0, 0.5), (46, 46), (20, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
                       ui("CoinsText", rect((0, 0), (1, 1), (-90, 0), (30, 0)), label("0", 34, "MiddleLeft", bold=True)),
                   ], active=False)
+    def row(buttons):
+        out = []
+        n = len(buttons)
+        for i, (name, text, key, command) in enumerate(buttons):
+            x = (i - (n - 1) / 2) * 210
+            out.append(button(name, at((0.5, 0), (190, 64), (x, 30), (0.5, 0)), text, [menu(command)], key=key))
+        return out
+
     finish = ui("levelFinish", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
-                             label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True))],
+                             label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True)),
+                          ui("Progress", at((0.5, 0.5), (520, 22), (0, 10)), [image([1, 1, 1, 0.15])], children=[
+                              ui("ProgressFill", stretch(), [image(BUTTON_HOT, imageType="Filled", fillAmount=0)])]),
+                          *row([("ButtonNext", "Next Level", "finish_next", "nextfinish"),
+                                ("ButtonReplay", "Replay", "finish_restart", "restartfinish"),
+                                ("ButtonMenu", "Menu", "finish_menu", "exitfinish")])],
                 active=False)
     failed = ui("GameOver", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
-                             label("Mission Failed", 44, key="failed_title", color=[1, 0.35, 0.35, 1], bold=True))],
+                             label("Mission Failed", 44, key="failed_title", color=[1, 0.35, 0.35, 1], bold=True)),
+                          *row([("ButtonRetry", "Retry", "failed_retry", "restartfailed"),
+                                ("ButtonMenu", "Menu", "failed_menu", "exitfailed")])],
                 active=False)
-    return [finish, failed, coin_bar]
+    pause = ui("panelPause", at((0.5, 0.5), (560, 420)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+               children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
+                            label("Paused", 44, key="pause_title", color=BUTTON_HOT, bold=True)),
+                         button("ButtonResume", at((0.5, 0.5), (300, 64), (0, 40)), "Resume", [menu("resume")],
+                                key="pause_resume"),
+                         button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -40)), "Restart", [menu("restart")],
+                                key="pause_restart"),
+                         button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -120)), "Main Menu", [menu("leave")],
+                                key="pause_leave")],
+               active=False)
+    loading = ui("panelLoading", stretch(), [image(PANEL_SOLID)], children=[
+        ui("LoadingTitle", at((0.5, 0.5), (600, 60), (0, 60)), label("Loading...", 40, key="loading", bold=True)),
+        ui("LoadingBar", at((0.5, 0.5), (600, 26), (0, -10)), [image([1, 1, 1, 0.15])], children=[
+            ui("LoadingFill", stretch(), [image(BUTTON_HOT, imageType="Filled", fillAmount=0)])]),
+        ui("LoadingText", at((0.5, 0.5), (200, 40), (0, -60)), label("0%", 28)),
+    ], active=False)
+    return [finish, failed, coin_bar, pause, loading]
+
+
+# Floating reward texts: style 0 the rewards of targets, 5 and 6 the parking reward and label;
+# 1-4 the damage styles of the missile levels.
+TEXT_STYLES = (
+    ("Reward", 34, [[0, "#FFE14D"], [0.7, "#FFE14D"], [1, [1, 0.88, 0.3, 0]]], (0, 160)),
+    ("Damage", 28, [[0, "#FFFFFF"], [1, [1, 1, 1, 0]]], (0, 120)),
+    ("Critical", 40, [[0, "#FF5A5A"], [1, [1, 0.35, 0.35, 0]]], (0, 140)),
+    ("Miss", 26, [[0, "#C8C8C8"], [1, [0.8, 0.8, 0.8, 0]]], (0, 100)),
+    ("Area", 30, [[0, "#FF9F1C"], [1, [1, 0.62, 0.1, 0]]], (0, 120)),
+    ("ParkingReward", 42, [[0, "#7CFC00"], [0.8, "#7CFC00"], [1, [0.5, 1, 0, 0]]], (0, 180)),
+    ("ParkingLabel", 36, [[0, "#FFFFFF"], [0.8, "#FFFFFF"], [1, [1, 1, 1, 0]]], (0, 90)),
+)
+
+
+def floating_texts():
+    path = f"{CANVAS}/FloatingTexts"
+    styles = []
+    for i, (name, size, colours, travel) in enumerate(TEXT_STYLES):
+        styles.append(obj(f"Style{i}", components=[comp(
+            "ScriptableText", textTypeName=name, fontSize=size, increaseAmount=8, animationDirection=vec(travel),
+            colorGradient=colours, useOutline=True, outlineColor=[0, 0, 0, 0.8])]))
+    template = ui("TextTemplate", at((0.5, 0.5), (420, 90)), [
+        comp("FloatingTextComponent", text=f"{path}/TextTemplate/Label", outline=f"{path}/TextTemplate/Outline",
+             rectTransform=f"{path}/TextTemplate"),
+    ], children=[
+        ui("Outline", at((0.5, 0.5), (420, 90), (2, -2)), label("", 30, color=[0, 0, 0, 0.8], bold=True)),
+        ui("Label", at((0.5, 0.5), (420, 90)), label("", 30, bold=True)),
+    ], active=False)
+    return ui("FloatingTexts", stretch(), [
+        comp("FloatingText", targetCamera="CameraRig/CameraPivot/MainCamera", poolSize=4,
+             objectToPool=f"{path}/TextTemplate", textTypeList=f"{path}/Styles"),
+    ], children=[obj("Styles", components=[comp("ScriptableTextTypeList",
+                                                 scriptableText=[f"{path}/Styles/Style{i}"
+                                                                 for i in range(len(TEXT_STYLES))])],
+                     children=styles), template])
+
+
+def menu_controller():
+    return obj(MENU, components=[
+        comp("AudioSource", clip="music_play", loop=True, playOnAwake=True, volume=0.35, spatialBlend=0),
+        comp("MainMenu", panelPause=f"{CANVAS}/panelPause", levelFinshed=f"{CANVAS}/levelFinish",
+             panelLoading=f"{CANVAS}/panelLoading", loadingImage=f"{CANVAS}/panelLoading/LoadingBar/LoadingFill",
+             loadingText=f"{CANVAS}/panelLoading/LoadingText", panelShowDollarsExp=f"{CANVAS}/ShowBarDollarRank",
+             controlsOfCraft=HUD, _hudManager=HUD, _coins_Text=f"{HUD}/CoinsHud/CoinsText",
+             speedUpToggle=f"{HUD}/ButtonSpeedUp", buttonClickSound="click"),
+        comp("MobileBackButton", panelPause=f"{CANVAS}/panelPause"),
+    ])
 
 
 def canvas():
     children = [screen_layer(), briefing()] + end_panels()
+    children.append(floating_texts())
     children.append(ui("FadeImage", stretch(), [image([0, 0, 0, 0], raycastTarget=False)]))
     return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
                children=children)
 
 
 def objects():
-    return environment() + [game_controller(), player()] + camera_rig() + [cut_scenes(), canvas()]
+    return environment() + [game_controller(), menu_controller(), player()] + camera_rig() + [cut_scenes(), canvas()]
 
 
 def prefabs():
