@@ -39,6 +39,7 @@ class PlayTestScene : public ::testing::Test {
     flight::InputAxisScrollbar::infoAboutTrottleValueForallLevel = false;
     flight::InputAxisScrollbar::ignoreInputAxisBarControl = false;
     flight::InputAxisScrollbar::gameFinishUpdate = false;
+    ClearLevelFlags();
     AllCraftCollisionControls::_circleCounter = 0;
     AllCraftCollisionControls::_stuntConter = 0;
     AllCraftCollisionControls::_stuntFireWater = 0;
@@ -49,6 +50,13 @@ class PlayTestScene : public ::testing::Test {
   }
 
   platform::SaveStore& store() { return platform::SaveStore::Get(); }
+
+  // What the craft's contact rules clear when a level starts, for scenes without a craft.
+  static void ClearLevelFlags() {
+    AllCraftCollisionControls::levelFinished = false;
+    AllCraftCollisionControls::levelFailed = false;
+    AllCraftCollisionControls::infoCrashOfCraft = false;
+  }
 
   // Loads {"objects": objects} and runs the first frame, in which the components start.
   void Load(const json& objects) {
