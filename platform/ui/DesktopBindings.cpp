@@ -1,7 +1,5 @@
 #include "platform/ui/DesktopBindings.h"
 
-#include <cmath>
-
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -27,12 +25,7 @@ void DesktopBindings::BeginFrame() {
   EventSystem* events = EventSystem::Find();
   const bool keys = !(events && events->wantsTextInput());
   auto held = [keys](KeyCode a, KeyCode b) { return keys && (Input::GetKey(a) || Input::GetKey(b)); };
-  auto stick = [this](const char* name) {
-    const float v = Mathf::Clamp(Input::GetAxis(name), -1.0f, 1.0f);
-    if (std::fabs(v) <= deadZone) return 0.0f;
-    // Rescaled so the axis starts from 0 at the dead zone's edge.
-    return (v - Mathf::Sign(v) * deadZone) / (1 - deadZone);
-  };
+  auto stick = [](const char* name) { return Mathf::Clamp(Input::GetAxis(name), -1.0f, 1.0f); };
   auto pair = [&](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB, const char* padAxis) {
     const float key = (held(plusA, plusB) ? 1.0f : 0.0f) - (held(minusA, minusB) ? 1.0f : 0.0f);
     return key != 0 ? key : stick(padAxis);

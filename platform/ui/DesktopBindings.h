@@ -2,7 +2,8 @@
 // Keyboard and gamepad steering on the same axes as the on-screen controls: arrows or A/D roll
 // ("Mouse X"), arrows or W/S pitch ("Mouse Y", up is +1 like the joystick pushed up), Q/E yaw
 // ("Horizontal"); the gamepad's left stick rolls and pitches, its right stick yaws ("Gamepad LX",
-// "Gamepad LY", "Gamepad RX" as the window layer feeds them), and "Gamepad Back" is the back key.
+// "Gamepad LY", "Gamepad RX" as the window layer feeds them, dead zone applied), and "Gamepad
+// Back" is the back key.
 // An axis is written while its keys or stick are in use and set to 0 once when they are let go,
 // so the on-screen controls keep the axes the rest of the time. The throttle and the buttons
 // are bound in the scene (ThrottleBarBinding, KeyBinding). Add it after the input module.
@@ -19,7 +20,6 @@ class DesktopBindings : public EngineModule {
   std::string rollAxis = "Mouse X";
   std::string pitchAxis = "Mouse Y";
   std::string yawAxis = "Horizontal";
-  float deadZone = 0.15f;  // of a stick's travel
 
   void BeginFrame() override;
 

@@ -5,9 +5,11 @@
 namespace platform {
 namespace {
 
+// Never freed: textures held by other statics (the shared atlas, the sprite cache) are destroyed
+// at exit after any function-local static made later would be.
 std::vector<std::uint64_t>& Released() {
-  static std::vector<std::uint64_t> released;
-  return released;
+  static auto* released = new std::vector<std::uint64_t>();
+  return *released;
 }
 
 std::uint64_t NextId() {

@@ -205,15 +205,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, DesktopKeys,
                                            KeyAxis{KeyCode::W, "Mouse Y", 1}, KeyAxis{KeyCode::Down, "Mouse Y", -1},
                                            KeyAxis{KeyCode::E, "Horizontal", 1}, KeyAxis{KeyCode::Q, "Horizontal", -1}));
 
-TEST_F(UiTest, GamepadSticksSteerOutsideTheirDeadZone) {
+TEST_F(UiTest, GamepadSticksSteerTheSameAxesAndKeysWinOverThem) {
   engine.GetOrCreateModule<DesktopBindings>();
-  Input::SetAxis("Gamepad LX", 0.575f);
-  Input::SetAxis("Gamepad LY", -0.1f);
+  Input::SetAxis("Mouse Y", 0.4f);  // the on-screen stick's
+  Input::SetAxis("Gamepad LX", 0.5f);
   Input::SetAxis("Gamepad RX", -1.0f);
   Frames();
-  EXPECT_NEAR(Input::GetAxis("Mouse X"), 0.5f, 1e-5f);
-  EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.5f);
+  EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.4f) << "a stick at rest writes nothing";
   EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  Input::FeedKey(KeyCode::Left, true);
+  Frames();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), -1.0f);
+  Input::FeedKey(KeyCode::Left, false);
+  Input::SetAxis("Gamepad LX", 0);
+  Frames();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
 
 struct Tilt {
