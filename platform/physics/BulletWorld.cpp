@@ -492,7 +492,8 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
                            ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
-    // Fast bodies (a diving craft) are swept so they cannot pass through thin walls in one step.
+    // Fast bodies (a diving craft) are swept so they cannot pass through a wall or the ground in
+    // one step (see ClampFastMotion).
     if (!b.children.empty()) {
       btVector3 lo, hi;
       b.compound->getAabb(btTransform::getIdentity(), lo, hi);
@@ -935,6 +936,41 @@ void BulletWorld::Integrate(BodyRecord& b, float dt) {
   clear();
 }
 
+// Bullet's own continuous collision skips compound shapes, so a step that carried a body further
+// than its size is swept again here with a sphere at its centre of mass, against everything that
+// does not move by itself; the body stops where the sphere first touches, and the next step's
+// contacts take it from there.
+void BulletWorld::ClampFastMotion(BodyRecord& b) {
+  btRigidBody& body = *b.body;
+  const float threshold = body.getCcdMotionThreshold();
+  if (threshold <= 0) return;
+  btTransform to = body.getCenterOfMassTransform();
+  const btVector3 from = b.preStepPose.getOrigin();
+  const btVector3 motion = to.getOrigin() - from;
+  if (motion.length2() <= threshold * threshold) return;
+
+  struct Callback : btCollisionWorld::ClosestConvexResultCallback {
+    Callback(const btVector3& a, const btVector3& c, const BulletWorld& w, const btCollisionObject& self)
+        : ClosestConvexResultCallback(a, c), world(w), me(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const Tag* mine = TagOf(&me);
+      const Tag* theirs = TagOf(other);
+      return other != &me && mine && theirs && !theirs->dynamic && !theirs->trigger &&
+             world.PairWanted(*mine, *theirs) && world.LayersCollide(*mine, *theirs) && me.checkCollideWith(other) &&
+             other->checkCollideWith(&me);
+    }
+    const BulletWorld& world;
+    const btCollisionObject& me;
+  } callback(from, to.getOrigin(), *this, body);
+  btSphereShape sphere(body.getCcdSweptSphereRadius());
+  world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                          btTransform(btQuaternion::getIdentity(), to.getOrigin()), callback);
+  if (!callback.hasHit() || callback.m_closestHitFraction >= 1) return;
+  to.setOrigin(from + motion * callback.m_closestHitFraction);
+  body.setCenterOfMassTransform(to);
+}
+
 void BulletWorld::WriteBack(BodyRecord& b) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
@@ -943,6 +979,7 @@ void BulletWorld::WriteBack(BodyRecord& b) {
     rb.velocity_ = FromBt(body.getLinearVelocity());
     rb.angularVelocity_ = FromBt(body.getAngularVelocity());
   } else {
+    if (body.getActivationState() != ISLAND_SLEEPING) ClampFastMotion(b);
     btTransform pose = body.getCenterOfMassTransform();
     const int bits = rb.constraints;
     if (bits & (FreezePosition | FreezeRotation)) {

@@ -168,6 +168,7 @@ class BulletWorld {
   void RunHingeSprings(float dt);
   void Integrate(BodyRecord& b, float dt);
   void WriteBack(BodyRecord& b);
+  void ClampFastMotion(BodyRecord& b);
   void UpdateJointAngles();
   std::vector<ContactTracker::Pair> GatherContacts() const;
   ContactTracker::Side SideOf(const ColliderRecord& c) const;

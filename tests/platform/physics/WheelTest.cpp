@@ -125,4 +125,32 @@ TEST(HeightFields, SampleHeightMatchesTheCollisionSurface) {
   EXPECT_NEAR(field->SampleHeight({40, 0, 40}), 7, 1e-5f);  // kept the old heights
 }
 
+TEST(HeightFields, AFastBodyHitsAHillInsteadOfPassingThrough) {
+  Engine engine;
+  // A ridge rising 40 m over 20 m, and a 1 m crate flying at it at 150 m/s (3 m per step).
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [
+    {"name": "Ridge", "position": [-50, 0, 0], "components": [{"type": "ContactLog"},
+      {"type": "HeightFieldCollider", "resolutionX": 2, "resolutionZ": 3, "size": [100, 40, 40],
+       "heights": [0, 0, 1, 1, 0, 0]}]},
+    {"name": "Crate", "position": [0, 10, -40], "components": [{"type": "BoxCollider"}, {"type": "ContactLog"},
+      {"type": "Rigidbody", "useGravity": false}]}]})",
+                                              "ridge.json"));
+  Rigidbody* crate = GameObject::Find("Crate")->GetComponent<Rigidbody>();
+  auto* ridge = GameObject::Find("Ridge")->GetComponent<HeightFieldCollider>();
+  crate->SetVelocity({0, 0, 150});
+  for (int i = 0; i < 40; ++i) {
+    Steps(engine, 1);
+    const Vector3 p = crate->position();
+    EXPECT_GT(p.y - ridge->SampleHeight(p), 0.3f) << "step " << i;  // never inside the hill
+  }
+  const ContactLog& log = *GameObject::Find("Crate")->GetComponent<ContactLog>();
+  ASSERT_GE(log.Count("collision"), 1);
+  EXPECT_EQ(log.entries[0].other, "Ridge");
+  // It struck the slope (y = 2 z) at its height, where a step of 3 m would have skipped past.
+  const ContactPoint& first = log.entries[0].collision.contacts.front();
+  EXPECT_NEAR(first.point.z, 5, 1.5f);
+  EXPECT_NEAR(first.point.y, 2 * first.point.z, 0.5f);
+  EXPECT_GE(GameObject::Find("Ridge")->GetComponent<ContactLog>()->Count("collision"), 1);
+}
+
 }  // namespace
