@@ -1,6 +1,8 @@
 #include "app/Autopilot.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/ScenarioScript.h"
 #include "flight/AeroplaneController.h"
@@ -26,14 +28,16 @@ using platform::Vector3;
 namespace {
 
 constexpr float kStickDegrees = 80;     // the stick's full travel in attitude degrees
-constexpr float kMaxBank = 60;          // degrees
+constexpr float kMaxBank = 45;          // degrees
 constexpr float kMaxClimb = 18;         // degrees
 constexpr float kCruiseAboveGround = 60;
 constexpr float kRotateSpeed = 55;      // forward speed at which the nose comes up on take-off
 
-// The landing of level 6: over the runway inside the airfield box, coming from the north.
-const Vector3 kLandingApproach{130, 130, 1100};
-const Vector3 kLandingPoint{130, 83.5f, 150};
+// The landing of level 6: down the runway from the south, to a point inside the airfield box.
+const Vector3 kLandingPoint{130, 83.5f, -100};
+const Vector3 kGlideStart{130, 140, -1000};
+const Vector3 kLandingTurnPoint{130, 150, -1400};
+constexpr float kFinalStartZ = -1100;
 
 float SignedHeading(Vector3 from, Vector3 to) {
   // Degrees to turn right (positive) to face `to` from `from`, both flattened.
@@ -77,7 +81,7 @@ void Autopilot::SetThrottle(float value) {
   if (bar->IsInteractable() && std::fabs(bar->value() - value) > 1e-3f) bar->SetValue(value);
 }
 
-bool Autopilot::FindGoal(const GameObject& player, Goal& goal) const {
+bool Autopilot::FindGoal(const GameObject& player, Goal& goal) {
   using play::AllCraftCollisionControls;
   const int level = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
   // The arrow's order: the last present of enemy, stunt, rings, finish has the final say.
@@ -85,12 +89,22 @@ bool Autopilot::FindGoal(const GameObject& player, Goal& goal) const {
   for (const char* tag : {"enemy", "stunt", "RingsCheckPoints", "Finish"})
     if (GameObject* g = FirstWithTag(tag)) target = g;
   if (level == 6 && AllCraftCollisionControls::_stuntConter <= 0) {
-    // All tunnels flown: the emergency landing.
+    // All tunnels flown: the emergency landing. South of the airfield first, then along the
+    // runway's centre line (aiming a little ahead on it) down a glide path into the box.
     Vector3 p = player.transform().position();
-    bool onFinal = p.z < kLandingApproach.z + 200 && std::fabs(p.x - kLandingPoint.x) < 120 && p.z > kLandingPoint.z;
-    goal.point = onFinal ? kLandingPoint : kLandingApproach;
-    goal.axis = Vector3{0, 0, -1};
-    goal.landing = onFinal;
+    if (!onFinal_ && p.z < kFinalStartZ) onFinal_ = true;
+    if (onFinal_ && p.z > kLandingPoint.z + 300) onFinal_ = false;  // too high: go round
+    if (!onFinal_) {
+      goal.point = kLandingTurnPoint;
+      goal.axis = Vector3::zero();
+      goal.landing = false;
+      return true;
+    }
+    float aheadZ = std::min(p.z + 250.0f, kLandingPoint.z);
+    float along = Mathf::Clamp01((aheadZ - kGlideStart.z) / (kLandingPoint.z - kGlideStart.z));
+    goal.point = Vector3{kLandingPoint.x, Mathf::Lerp(kGlideStart.y, kLandingPoint.y, along), aheadZ};
+    goal.axis = Vector3::zero();
+    goal.landing = true;
     return true;
   }
   if (!target) return false;
@@ -113,7 +127,10 @@ void Autopilot::Steer(const GameObject& player, const Goal& goal, float dt) {
   Vector3 aim = goal.point;
   if (goal.axis.sqrMagnitude() > 0.5f) {
     float along = Vector3::Dot(position - goal.point, goal.axis);
-    if (along < 0) aim = goal.point - goal.axis * std::min(distance * 0.45f, 300.0f);
+    if (along < 0)
+      aim = goal.point - goal.axis * std::min(distance * 0.45f, 300.0f);
+    else
+      aim = goal.point - goal.axis * 450.0f;  // on the far side: go round and come back in line
   }
   Vector3 toAim = aim - position;
 
@@ -125,10 +142,12 @@ void Autopilot::Steer(const GameObject& player, const Goal& goal, float dt) {
   // Keep clear of the ground on the way, except on the landing's final approach.
   platform::RaycastHit hit;
   float ground = platform::Physics::Raycast(position + Vector3{0, -2, 0}, Vector3::down(), hit, 2000) ? hit.distance : 1000;
-  if (!goal.landing && ground < kCruiseAboveGround) climb = std::max(climb, 12.0f);
+  // Near the runway the glide path itself keeps clear of the trees before it.
+  const bool nearTheRunway = goal.landing && Vector3::Distance(position, goal.point) < 1000;
+  if (!nearTheRunway && ground < kCruiseAboveGround) climb = std::max(climb, 12.0f);
   climb = Mathf::Clamp(climb, -kMaxClimb, kMaxClimb);
   // A banked turn loses lift; pull a little more.
-  climb += std::fabs(bank) * 0.08f;
+  climb += std::fabs(bank) * 0.15f;
 
   // On the runway: wings level, nose down until flying speed, then rotate.
   if (speed < kRotateSpeed && ground < 5) {
@@ -164,6 +183,15 @@ void Autopilot::BeforeFrame(float dt) {
   }
   SetThrottle(goal.landing ? 0.3f : 1.0f);
   Steer(*player, goal, dt);
+  // CONTRAIL_AUTOPILOT_TRACE=1 prints where it flies, once a second, for tuning.
+  static const bool trace = std::getenv("CONTRAIL_AUTOPILOT_TRACE") != nullptr;
+  if (trace && std::floor(time_) != std::floor(time_ - dt)) {
+    Vector3 p = player->transform().position();
+    auto* plane = player->GetComponent<flight::AeroplaneController>();
+    std::fprintf(stderr, "autopilot t=%.0f pos=(%.0f %.0f %.0f) speed=%.0f goal=(%.0f %.0f %.0f)%s\n", time_, p.x, p.y,
+                 p.z, plane ? plane->ForwardSpeed() : 0.0f, goal.point.x, goal.point.y, goal.point.z,
+                 goal.landing ? " landing" : "");
+  }
 }
 
 }  // namespace contrail

@@ -33,7 +33,7 @@ class Autopilot {
     bool landing = false;
   };
   void TapWhenShown(const char* action);
-  bool FindGoal(const platform::GameObject& player, Goal& goal) const;
+  bool FindGoal(const platform::GameObject& player, Goal& goal);
   void Steer(const platform::GameObject& player, const Goal& goal, float dt);
   void SetThrottle(float value);
 
@@ -42,6 +42,7 @@ class Autopilot {
   double endedAt_ = -1;
   double lastTap_ = -10;
   bool done_ = false;
+  bool onFinal_ = false;  // level 6: lined up for the landing
 };
 
 }  // namespace contrail
