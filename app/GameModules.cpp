@@ -5,12 +5,15 @@
 #include "platform/host/HostModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/DesktopBindings.h"
 #include "platform/ui/EventSystem.h"
 
 namespace contrail {
 
 GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engine) {
   engine.GetOrCreateModule<platform::InputSystem>();
+  // Keyboard, mouse wheel and gamepad drive the same axes as the on-screen controls.
+  if (windowed) engine.GetOrCreateModule<platform::DesktopBindings>();
   engine.GetOrCreateModule<platform::HostModule>();
   engine.GetOrCreateModule<platform::EventSystem>();
   engine.GetOrCreateModule<platform::PhysicsWorld>();

@@ -26,6 +26,8 @@ class RunSession {
   bool BeforeFrame(platform::Engine& engine, float dt);
   // A script or the autopilot decides when the run ends.
   bool drivesTheRun() const { return script_ != nullptr || autopilot_ != nullptr; }
+  // A script ends a windowed run; the autopilot alone is a demo that runs until the player quits.
+  bool endsTheRunWhenDone() const { return script_ != nullptr; }
   // Prints the report (with --report) and returns the exit code.
   int Finish(long long frames, double seconds);
   // One line of JSON: level, outcome, stars, time left, coins before and after, frames, seconds.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/GameModules.h"
+#include "app/GameScriptHooks.h"
 #include "app/GameSetup.h"
+#include "app/RunSession.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -15,8 +17,22 @@
 #include "platform/render/PngImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/SaveStore.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace contrail {
+namespace {
+
+// Scripts may take screenshots here: the picture is read after the next frame is drawn.
+class WindowedScriptHooks : public GameScriptHooks {
+ public:
+  bool Screenshot(std::string_view file, std::string&) override {
+    pending = std::string(file);
+    return true;
+  }
+  std::string pending;
+};
+
+}  // namespace
 
 int WindowedRunner::Run() {
   if (!PrepareGame(options_)) return 1;
@@ -43,16 +59,22 @@ int WindowedRunner::Run() {
     platform::Device::SetEventPump(&pump);
     GameModules modules(engine, /*windowed=*/true);
     platform::RenderSystem& render = engine.GetOrCreateModule<platform::RenderSystem>();
+    platform::UiRenderer ui(render);
+    modules.AddStoreCommit();
+    WindowedScriptHooks hooks;
+    RunSession session(options_);
+    session.SetHooks(&hooks);
 
     // Without --frames the run ends when the player quits, so every frame may be the last one.
     const bool shotEveryFrame = !options_.screenshot.empty() && !options_.frames;
     int shotWidth = 0, shotHeight = 0;
     std::vector<unsigned char> shot;
 
-    if (!LoadFirstScene(engine, options_)) {
-      exitCode = 1;
+    if (!session.Prepare(exitCode) || !LoadFirstScene(engine, options_)) {
+      if (exitCode == 0) exitCode = 1;
     } else {
       long long frame = 0;
+      double simulated = 0;
       Uint64 last = SDL_GetPerformanceCounter();
       const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
       float dt = 1.0f / 60.0f;
@@ -60,8 +82,19 @@ int WindowedRunner::Run() {
         if (options_.frames && frame >= *options_.frames) break;
         pump.Poll(engine);
         if (engine.quitRequested()) break;
-        engine.RunFrame(dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime);
+        const float frameDelta = dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime;
+        // A script ends the run when it is done; the autopilot's demo goes on until the player quits.
+        if (!session.BeforeFrame(engine, frameDelta) && session.endsTheRunWhenDone()) break;
+        engine.RunFrame(frameDelta);
+        simulated += frameDelta;
         ++frame;
+        if (!hooks.pending.empty()) {
+          int w = 0, h = 0;
+          std::vector<unsigned char> pixels;
+          if (!render.ReadPixels(w, h, pixels) || !platform::PngImage::Write(hooks.pending, w, h, pixels.data(), error))
+            std::fprintf(stderr, "contrail: cannot write the screenshot %s: %s\n", hooks.pending.c_str(), error.c_str());
+          hooks.pending.clear();
+        }
         const bool lastFrame = options_.frames && frame >= *options_.frames;
         if (!options_.screenshot.empty() && (lastFrame || shotEveryFrame))
           render.ReadPixels(shotWidth, shotHeight, shot);
@@ -71,6 +104,7 @@ int WindowedRunner::Run() {
         dt = static_cast<float>(static_cast<double>(now - last) / ticks);
         last = now;
       }
+      exitCode = session.Finish(frame, simulated);
       if (!render.error().empty()) exitCode = 1;
     }
     if (!options_.screenshot.empty()) {
