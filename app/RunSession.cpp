@@ -1,12 +1,15 @@
 #include "app/RunSession.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/GameScriptHooks.h"
 #include "missions/TimeCountDown.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "progress/StoreKeys.h"
@@ -56,6 +59,16 @@ bool RunSession::Prepare(int& exitCode) {
 
 bool RunSession::BeforeFrame(platform::Engine& engine, float dt) {
   elapsed_ += dt;
+  // CONTRAIL_TRACE=1 prints the player craft's position once a second, for writing scripts.
+  static const bool trace = std::getenv("CONTRAIL_TRACE") != nullptr;
+  if (trace && std::floor(elapsed_) != std::floor(elapsed_ - dt)) {
+    if (platform::GameObject* player = platform::GameObject::FindWithTag("Player")) {
+      platform::Vector3 p = player->transform().position();
+      platform::Vector3 f = player->transform().forward();
+      std::fprintf(stderr, "trace t=%.0f pos=(%.0f %.0f %.0f) forward=(%.2f %.2f %.2f)\n", elapsed_, p.x, p.y, p.z, f.x,
+                   f.y, f.z);
+    }
+  }
   if (script_ && scriptStatus_ == ScenarioScript::Status::Running) {
     scriptStatus_ = script_->Step(engine, *hooks_, dt);
     if (scriptStatus_ != ScenarioScript::Status::Running) return false;

@@ -100,7 +100,7 @@ struct Condition {
 };
 
 struct ScenarioScript::Command {
-  enum Kind { StoreSet, Expect, Load, Wait, WaitUntil, Tap, Drag, Type, Press, Release, Hold, Key, Screenshot };
+  enum Kind { StoreSet, Expect, Load, Wait, WaitUntil, Tap, Drag, Type, Press, Release, Hold, Axis, Key, Screenshot };
   Kind kind = Wait;
   int line = 0;
   std::vector<std::string> args;
@@ -340,6 +340,9 @@ bool ScenarioScript::Load(std::string_view text, std::string fileName, std::stri
     } else if (verb == "hold") {
       c->kind = Command::Hold;
       ok = count(4, "hold AXIS VALUE SECONDS") && number(w[2], c->value) && number(w[3], c->seconds);
+    } else if (verb == "axis") {
+      c->kind = Command::Axis;
+      ok = count(3, "axis AXIS VALUE") && number(w[2], c->value);
     } else if (verb == "key") {
       c->kind = Command::Key;
       ok = count(2, "key escape");
@@ -444,6 +447,9 @@ ScenarioScript::Status ScenarioScript::Step(platform::Engine& engine, ScriptHook
         waited_ = 0;
         break;
       }
+      case Command::Axis:
+        platform::Input::SetAxis(a[1], static_cast<float>(c.value));
+        break;
       case Command::Key:
         platform::Input::FeedKey(platform::KeyCode::Escape, true);
         ++next_;

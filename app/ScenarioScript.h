@@ -8,6 +8,7 @@
 //   tap play | tap Canvas/Menu/ButtonPlay drag Canvas/ThrottleBar 1
 //   type Canvas/Profile/AgeField "12"     press Fire1 | release Fire1
 //   hold "Mouse Y" -0.5 2                 key escape
+//   axis "Mouse Y" -0.1   (stays until set again; hold sets it back to 0 at its end)
 //   expect active PATH | expect inactive PATH
 //   expect text PATH == "01:00"           expect flag levelFinished == true
 //   screenshot shots/level1.png

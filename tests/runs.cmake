@@ -32,3 +32,39 @@ contrail_refused(run_refuses_tiny_window "--width expects a whole number of pixe
 contrail_refused(run_refuses_headless_screenshot "--screenshot needs a window; leave out --headless"
                  --headless --screenshot shot.png)
 contrail_refused(run_refuses_windowed_seconds "--seconds is for --headless runs" --seconds 3)
+
+# Levels flown by the autopilot from a fresh store: each must finish with at least one star.
+set(CONTRAIL_RUNS ${CMAKE_BINARY_DIR}/runs)
+file(MAKE_DIRECTORY ${CONTRAIL_RUNS})
+foreach(level 1 2 3 6)
+  add_test(NAME run_autopilot_level_${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
+                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
+endforeach()
+
+# The same arguments give the same run, bit for bit.
+add_test(NAME run_headless_is_repeatable
+         COMMAND sh -c "a=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && b=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && echo \"$a\" && [ \"$a\" = \"$b\" ]"
+                 repeat $<TARGET_FILE:contrail>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_headless_is_repeatable PROPERTIES LABELS app TIMEOUT 300)
+
+# Scenario scripts: a level flown by hand-written inputs, and a wrong expectation that must fail
+# with its line number and exit code 1.
+add_test(NAME run_scenario_level1_by_hand
+         COMMAND $<TARGET_FILE:contrail> --headless --quiet --level 1 --store :memory:
+                 --script tests/scenarios/level1_by_hand.script
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_level1_by_hand PROPERTIES LABELS scenario TIMEOUT 300)
+add_test(NAME run_scenario_wrong_expectation
+         COMMAND sh -c "out=$(\"$1\" --headless --store :memory: --scene SceneGamePlayLevels --script tests/scenarios/wrong_expectation.script 2>&1); code=$?; echo \"$out\"; [ $code -eq 1 ] && echo \"$out\" | grep -qF 'tests/scenarios/wrong_expectation.script:6: expected store int Coins >= 1000, but found \"250\"'"
+                 wrong $<TARGET_FILE:contrail>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_wrong_expectation PROPERTIES LABELS scenario TIMEOUT 120)
+add_test(NAME run_scenario_malformed_line
+         COMMAND sh -c "printf 'wait 1\\nfly home\\n' > \"$2\"; out=$(\"$1\" --headless --store :memory: --script \"$2\" 2>&1); code=$?; echo \"$out\"; [ $code -eq 2 ] && echo \"$out\" | grep -qF \"$2:2: unknown command 'fly'\""
+                 malformed $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/malformed.script
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_malformed_line PROPERTIES LABELS scenario TIMEOUT 60)
