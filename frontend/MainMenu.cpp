@@ -51,7 +51,9 @@ REGISTER_COMPONENT(MainMenu) {
       .Field("freeFlightMode", &MainMenu::freeFlightMode)
       .Field("coinsGrabMode", &MainMenu::coinsGrabMode)
       .Method("AllButtonControls", &MainMenu::AllButtonControls)
-      .Method("loadAsync", &MainMenu::LoadScene);
+      .Method("loadAsync", &MainMenu::LoadScene)
+      .Method("ONAdsPref", &MainMenu::ONAdsPref)
+      .Method("ShowInterstitialAd", &MainMenu::ShowInterstitialAd);
 }
 
 MainMenu::MainMenu(float values) {
@@ -97,8 +99,10 @@ void MainMenu::Awake() {
 
 void MainMenu::Start() {
   platform::SaveStore& store = platform::SaveStore::Get();
+  Invoke(&MainMenu::ONAdsPref, 10.0f);
   store.SetInt(keys::adss_clear, 0);
   store.SetInt(keys::adss_rewardVideo, 0);
+  Invoke(&MainMenu::ShowInterstitialAd, 6.0f);
   platform::Device::SetScreenSleepAllowed(false);
   speedUpCounter = 0;
   singleSpeed = false;
@@ -128,6 +132,13 @@ void MainMenu::Start() {
   SetSlider(sensitivityControls, store.GetFloat(keys::control));
   platform::AudioListener::volume = SliderValue(soundBarcontrols);
   UpdateUnlockImg();
+}
+
+void MainMenu::ONAdsPref() { platform::SaveStore::Get().SetInt(keys::MenuAdss, 1); }
+
+void MainMenu::ShowInterstitialAd() {
+  platform::SaveStore& store = platform::SaveStore::Get();
+  if (!InGameplayScene() && store.GetInt(keys::MenuAdss) != 0) store.SetInt(keys::adss_clear, 1);
 }
 
 void MainMenu::Update() {

@@ -86,6 +86,10 @@ class MainMenu : public platform::Component {
   void AllButtonControls(const std::string& btn_Name);
   // Loads a scene by build index while the loading panel shows the progress.
   platform::Routine loadAsync(int sceneIndex);
+  // Timed advertisement requests of the start sequence: the menu may ask for interstitials from
+  // 10 s after a start, and a menu visit asks for one 6 s after its start.
+  void ONAdsPref();
+  void ShowInterstitialAd();
 
   static constexpr const char* kGameplayScene = "SceneGamePlayLevels";
 
