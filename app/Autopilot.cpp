@@ -65,10 +65,11 @@ Vector3 PassAxis(const GameObject& target) {
 
 }  // namespace
 
-void Autopilot::TapWhenShown(const char* action) {
-  if (time_ - lastTap_ < 0.5) return;
+void Autopilot::TapWhenShown(const char* action, bool& tapped) {
+  // Looking for a button walks the scene, so look once a second until it has been pressed.
+  if (tapped || std::floor(time_) == std::floor(time_ - lastDt_)) return;
   std::string error;
-  if (hooks_.Tap(action, error)) lastTap_ = time_;
+  tapped = hooks_.Tap(action, error);
 }
 
 void Autopilot::SetThrottle(float value) {
@@ -171,8 +172,9 @@ void Autopilot::BeforeFrame(float dt) {
     return;
   }
   // The briefing and the race start wait for the player.
-  TapWhenShown("AcceptInstructions");
-  TapWhenShown("StartCountingButton");
+  lastDt_ = dt;
+  TapWhenShown("AcceptInstructions", accepted_);
+  if (accepted_) TapWhenShown("StartCountingButton", raceStarted_);
 
   GameObject* player = GameObject::FindWithTag("Player");
   if (!player) return;

@@ -32,7 +32,7 @@ class Autopilot {
     platform::Vector3 axis;  // direction to pass through it (zero: any)
     bool landing = false;
   };
-  void TapWhenShown(const char* action);
+  void TapWhenShown(const char* action, bool& tapped);
   bool FindGoal(const platform::GameObject& player, Goal& goal);
   void Steer(const platform::GameObject& player, const Goal& goal, float dt);
   void SetThrottle(float value);
@@ -40,7 +40,9 @@ class Autopilot {
   ScriptHooks& hooks_;
   double time_ = 0;
   double endedAt_ = -1;
-  double lastTap_ = -10;
+  float lastDt_ = 0;
+  bool accepted_ = false;
+  bool raceStarted_ = false;
   bool done_ = false;
   bool onFinal_ = false;  // level 6: lined up for the landing
 };

@@ -6,7 +6,17 @@
 
 namespace platform {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {
+  static unsigned long long counter = 0;
+  creationOrder_ = ++counter;
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::move(tag_);
+  tag_ = std::move(tag);
+  if (scene_) scene_->TagChanged(*this, old);
+}
 
 GameObject::~GameObject() {
   // Components go first: their destructors may still look at the object.
@@ -106,26 +116,23 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   if (!Engine::HasCurrent()) return nullptr;
   Engine& e = Engine::Current();
-  auto pred = [tag](GameObject& g) { return g.tag_ == tag && g.activeInHierarchy(); };
-  if (GameObject* g = e.activeScene().FindFirst(pred)) return g;
-  return e.persistentScene().FindFirst(pred);
+  if (GameObject* g = e.activeScene().FirstActiveWithTag(tag, false)) return g;
+  return e.persistentScene().FirstActiveWithTag(tag, false);
 }
 
 GameObject* GameObject::FindWithTagContaining(std::string_view part) {
   if (!Engine::HasCurrent()) return nullptr;
   Engine& e = Engine::Current();
-  auto pred = [part](GameObject& g) { return g.TagContains(part) && g.activeInHierarchy(); };
-  if (GameObject* g = e.activeScene().FindFirst(pred)) return g;
-  return e.persistentScene().FindFirst(pred);
+  if (GameObject* g = e.activeScene().FirstActiveWithTag(part, true)) return g;
+  return e.persistentScene().FirstActiveWithTag(part, true);
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
   if (!Engine::HasCurrent()) return out;
   Engine& e = Engine::Current();
-  auto pred = [tag](GameObject& g) { return g.tag_ == tag && g.activeInHierarchy(); };
-  out = e.activeScene().FindAll(pred);
-  auto more = e.persistentScene().FindAll(pred);
+  out = e.activeScene().ActiveWithTag(tag);
+  auto more = e.persistentScene().ActiveWithTag(tag);
   out.insert(out.end(), more.begin(), more.end());
   return out;
 }

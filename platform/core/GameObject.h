@@ -23,7 +23,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   bool TagContains(std::string_view part) const { return tag_.find(part) != std::string::npos; }
   int layer() const { return layer_; }
@@ -80,6 +80,7 @@ class GameObject : public Object {
   // Engine bookkeeping.
   void OnParentChanged();
   bool destroyPending() const { return destroyPending_; }
+  unsigned long long creationOrder() const { return creationOrder_; }
 
  private:
   friend class Scene;
@@ -94,6 +95,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool lastActiveInHierarchy_ = false;
   bool destroyPending_ = false;
+  unsigned long long creationOrder_ = 0;
   Scene* scene_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -17,10 +17,62 @@ Scene::~Scene() {
   templates_.clear();
 }
 
+namespace {
+void InsertInOrder(std::vector<GameObject*>& list, GameObject* object) {
+  auto it = std::lower_bound(list.begin(), list.end(), object, [](GameObject* a, GameObject* b) {
+    return a->creationOrder() < b->creationOrder();
+  });
+  list.insert(it, object);
+}
+void Erase(std::vector<GameObject*>& list, GameObject* object) {
+  list.erase(std::remove(list.begin(), list.end(), object), list.end());
+}
+}  // namespace
+
+void Scene::TagChanged(GameObject& object, const std::string& oldTag) {
+  auto it = byTag_.find(oldTag);
+  if (it != byTag_.end()) {
+    Erase(it->second, &object);
+    if (it->second.empty()) byTag_.erase(it);
+  }
+  InsertInOrder(byTag_[object.tag()], &object);
+}
+
+GameObject* Scene::FirstActiveWithTag(std::string_view tag, bool contains) const {
+  GameObject* best = nullptr;
+  auto consider = [&](const std::vector<GameObject*>& list) {
+    for (GameObject* g : list) {
+      if (best && g->creationOrder() > best->creationOrder()) break;
+      if (!g->destroyPending() && g->activeInHierarchy()) {
+        best = g;
+        break;
+      }
+    }
+  };
+  if (!contains) {
+    auto it = byTag_.find(tag);
+    if (it != byTag_.end()) consider(it->second);
+    return best;
+  }
+  for (const auto& [name, list] : byTag_)
+    if (name.find(tag) != std::string::npos) consider(list);
+  return best;
+}
+
+std::vector<GameObject*> Scene::ActiveWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return out;
+  for (GameObject* g : it->second)
+    if (!g->destroyPending() && g->activeInHierarchy()) out.push_back(g);
+  return out;
+}
+
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = object.get();
   raw->scene_ = this;
+  byTag_[raw->tag()].push_back(raw);
   objects_.push_back(std::move(object));
   roots_.push_back(raw);
   if (parent) raw->transform().SetParent(parent, false);
@@ -79,12 +131,17 @@ void Scene::RootChanged(GameObject& object) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
+  InsertInOrder(byTag_[object->tag()], object.get());
   if (!object->transform().parent()) roots_.push_back(object.get());
   objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+  if (auto it = byTag_.find(object.tag()); it != byTag_.end()) {
+    Erase(it->second, &object);
+    if (it->second.empty()) byTag_.erase(it);
+  }
   for (auto it = objects_.begin(); it != objects_.end(); ++it) {
     if (it->get() == &object) {
       std::unique_ptr<GameObject> out = std::move(*it);

@@ -2,6 +2,7 @@
 // The objects of one loaded scene. The scene owns them; the hierarchy is kept by transforms.
 // A scene being built (by a load in progress) is not live: its objects do not wake up until the
 // engine makes it the active scene.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,13 @@ class Scene {
   template <class Pred>
   std::vector<GameObject*> FindAll(Pred pred) const;
 
+  // Tag look-ups through an index of tags: the first active object (in creation order, which is
+  // the file's order for loaded objects) whose tag equals tag, or contains it.
+  GameObject* FirstActiveWithTag(std::string_view tag, bool contains) const;
+  std::vector<GameObject*> ActiveWithTag(std::string_view tag) const;
+
   // Engine bookkeeping.
+  void TagChanged(GameObject& object, const std::string& oldTag);
   void SetLive(bool live);
   void RootChanged(GameObject& object);
   void Adopt(std::unique_ptr<GameObject> object);
@@ -55,6 +62,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<GameObject*> roots_;
+  // tag -> objects with that tag, in creation order
+  std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
 };
 
 }  // namespace platform

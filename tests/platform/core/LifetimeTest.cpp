@@ -161,6 +161,15 @@ TEST_F(Lifetime, LookUpsByTagNameAndPath) {
   EXPECT_EQ(GameObject::FindWithTag("ring"), nullptr);  // equal, not contained
   EXPECT_EQ(GameObject::FindWithTagContaining("ring"), ring);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("checkpoint_ring").size(), 1u);
+  // Tags changed at run time and objects on their way out are seen at once.
+  ring->SetTag("done");
+  EXPECT_EQ(GameObject::FindWithTagContaining("ring"), nullptr);
+  hidden->SetActive(true);
+  EXPECT_EQ(GameObject::FindWithTag("checkpoint_ring"), hidden);
+  tilt->SetTag("checkpoint_ring");  // created before hidden: it comes first
+  EXPECT_EQ(GameObject::FindWithTagContaining("point"), tilt);
+  Destroy(tilt);
+  EXPECT_EQ(GameObject::FindWithTag("checkpoint_ring"), hidden);
 }
 
 TEST_F(Lifetime, TransformKeepsWorldPoseWhenReparented) {
