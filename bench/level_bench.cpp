@@ -1,0 +1,50 @@
+// Headless frame cost of the gameplay scene per level, flown by the autopilot (so the craft is
+// in the air, the contacts and the mission actors are busy). Reports how many times faster than
+// real time the level simulates; the goal is 200x or more.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Autopilot.h"
+#include "app/GameModules.h"
+#include "app/GameScriptHooks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "progress/StoreKeys.h"
+
+namespace {
+
+void BM_LevelFrames(benchmark::State& state) {
+  platform::Log::SetMinimumLevel(platform::LogLevel::Error);
+  const int level = static_cast<int>(state.range(0));
+  const float dt = 1.0f / 60.0f;
+  const int frames = 1200;  // 20 s of play
+  platform::SaveStore::Get().OpenMemory();
+  platform::SceneManager::SetBuildScenes({"health", "SceneMenu", "SceneGamePlayLevels", "Loading_Start"});
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::SaveStore::Get().SetInt(progress::keys::LevelNoOpen, level);
+    auto engine = std::make_unique<platform::Engine>();
+    auto modules = std::make_unique<contrail::GameModules>(*engine, false);
+    engine->scenes().LoadNow("SceneGamePlayLevels");
+    contrail::GameScriptHooks hooks;
+    contrail::Autopilot pilot(hooks);
+    state.ResumeTiming();
+    for (int i = 0; i < frames; ++i) {
+      pilot.BeforeFrame(dt);
+      engine->RunFrame(dt);
+    }
+    state.PauseTiming();
+    modules.reset();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["x_real_time"] =
+      benchmark::Counter(frames * dt * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LevelFrames)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
