@@ -34,7 +34,8 @@ def ring(name, center, yaw, radius, color, tag_root=None, tag_trigger=None):
     parent (levels whose rule removes the parent)."""
     inner = radius * 1.7
     torus = obj(f"{name}Torus", components=[C.mesh_renderer(
-        {"shape": "torus", "radius": radius, "tubeRadius": radius * 0.12, "segments": 16, "tubeSegments": 6}, color)])
+        {"shape": "torus", "radius": radius, "tubeRadius": radius * 0.12, "segments": 16, "tubeSegments": 6}, color,
+        unlit=True)])
     comps, children = [], [torus]
     if tag_root:
         comps.append(C.box_collider((inner, inner, 6.0), trigger=True))
@@ -85,10 +86,9 @@ def tunnel(name, center, yaw, width=70.0, height=50.0, length=90.0):
         W.block(f"{name}Right", (width / 2, 0, 0), (t, height, length), BLUE),
     ]
     for mouth, z in (("Front", -length / 2), ("Back", length / 2)):
-        parts.append(W.block(f"{name}{mouth}BandTop", (0, height / 2 + 0.2, z), (width + 2 * t + 0.4, t + 0.4, 6.0),
-                             YELLOW, tag=None, collider=False))
-        parts.append(W.block(f"{name}{mouth}BandBottom", (0, -height / 2 - 0.2, z),
-                             (width + 2 * t + 0.4, t + 0.4, 6.0), YELLOW, tag=None, collider=False))
+        for band, y in (("Top", height / 2 + 0.2), ("Bottom", -height / 2 - 0.2)):
+            parts.append(obj(f"{name}{mouth}Band{band}", pos=(0, y, z), components=[
+                C.mesh_renderer(C.box_mesh((width + 2 * t + 0.4, t + 0.4, 6.0)), YELLOW, unlit=True)]))
     for label, z in (("Entry", -length / 2 + 8.0), ("Exit", length / 2 - 8.0)):
         parts.append(obj(f"{name}{label}", tag="stunt", pos=(0, 0, z),
                          components=[C.box_collider((width - 4.0, height - 4.0, 4.0), trigger=True)]))
@@ -121,6 +121,8 @@ def craft_model(prefix, color):
         part("Canopy", (0, 0.9, 1.2), (1.0, 0.6, 2.0), W.GLASS),
     ]
 
+
+# Targets are drawn unlit so that their colour stays what it is under every level's sky.
 
 # ---- Level 1: take off and fly through two checkpoint rings.
 L1_RINGS = ((130.0, 135.0, 760.0), (620.0, 175.0, 1330.0))
