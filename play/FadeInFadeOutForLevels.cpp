@@ -68,6 +68,8 @@ void FadeInFadeOutForLevels::Start() {
   infoOfFadeAcceptCross = false;
   levelNoOpen = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
   blk = platform::Color::clear();
+  // The overlay lies over everything and must never take the taps meant for the controls.
+  if (fadeImage) fadeImage->raycastTarget = false;
   SetActive(timeArea, false);
   if (platform::GameObject* intro = IntroFor(levelNoOpen)) {
     intro->SetActive(true);

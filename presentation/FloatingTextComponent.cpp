@@ -51,6 +51,10 @@ void FloatingTextComponent::Initialize(const ScriptableText& type, const Vector3
       icon->sprite = type.icon;
     }
   }
+  // Texts float over the controls; taps go through them.
+  if (text) text->raycastTarget = false;
+  if (outline) outline->raycastTarget = false;
+  if (icon) icon->raycastTarget = false;
   fontSize = type.fontSize;
   amount = type.fontSize + type.increaseAmount;
   if (text) text->fontSize = fontSize;
