@@ -130,7 +130,7 @@ void FadeInFadeOutForLevels::AcceptInstructions() {
 
 void FadeInFadeOutForLevels::CutSceneOff() {
   SetActive(panelAcceptInstructions, true);
-  // Part 1 of the two-part intro has already made way for part 2.
+  // The first half of the two-part intro has already made way for the second.
   SetActive(level_11_15_CutScenData, false);
   SetActive(level_19_22_CutScenData, false);
   SetActive(level_23_26_CutScenData, false);

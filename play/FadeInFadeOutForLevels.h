@@ -6,7 +6,9 @@
 // Scene: one object in the gameplay scene. The cut-scene objects raise
 // AllCutScenesScript::fadeInOutInfo (or part_1_FadeInOutInfo for the first part of level 27's
 // intro) when they end. `fadeImage` is a full-screen image on the top-most canvas that shows the
-// fade overlay `blk`; `screenScenData` is the gameplay screen layer, `timeArea` the clock display.
+// fade overlay `blk`; `screenScenData` is the gameplay screen layer, `timeArea` the clock display
+// (with the TimeCountDown), `_hudmanangerOnOff` the mini-map display (the object named
+// "MiniMapDisplay" that the contact rules hide), and the three steering groups of the schemes.
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"

@@ -129,7 +129,9 @@ void LocalStarCompletionForLevels::Update() {
   const std::vector<platform::SpriteHandle>* sprites = gender == 0 ? &imagesPilot : gender == 1 ? &imagesFemalePilot : nullptr;
   if (iamgeUperBar && sprites && static_cast<std::size_t>(index) < sprites->size()) iamgeUperBar->sprite = (*sprites)[index];
   pilotimage = index;
-  SaveStore::Get().SetInt(keys::pilotimage, index);
+  // Rewriting an equal value every frame would cost the store a commit per frame.
+  SaveStore& store = SaveStore::Get();
+  if (!store.HasKey(keys::pilotimage) || store.GetInt(keys::pilotimage) != index) store.SetInt(keys::pilotimage, index);
 }
 
 }  // namespace play
