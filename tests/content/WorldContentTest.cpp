@@ -180,7 +180,7 @@ TEST_F(WorldContentTest, EveryStartMarkerStandsJustAboveASurfaceAt80) {
       const Bounds b = ColliderBounds(*c);
       if (p.x >= b.min.x && p.x <= b.max.x && p.z >= b.min.z && p.z <= b.max.z && b.max.y <= p.y) top = std::max(top, b.max.y);
     }
-    EXPECT_NEAR(top, kDeck, 0.5f);
+    EXPECT_NEAR(top, kDeck, 0.1f);
     EXPECT_GT(p.y - top, 0.2f);
     EXPECT_LT(p.y - top, 2.5f);
     EXPECT_NEAR(markers[i]->transform().up().y, 1.0f, 1e-3f) << "a marker stands level";

@@ -178,13 +178,13 @@ def carrier_env():
         obj("CarrierBow", pos=(cx, DECK - hull_h / 2, cz + half + 20.0), rot=(0, 45, 0),
             components=[C.mesh_renderer(C.box_mesh((40.0, hull_h - 0.2, 40.0)), HULL),
                         C.box_collider((40.0, hull_h - 0.2, 40.0))]),
-        block("CarrierDeck", (cx, DECK + 0.1, cz), (CARRIER_BEAM - 4.0, 0.2, CARRIER_LENGTH - 4.0), DECK_GREY,
-              tag=None),
+        block("CarrierDeck", (cx, DECK + 0.02, cz), (CARRIER_BEAM - 4.0, 0.04, CARRIER_LENGTH - 4.0), DECK_GREY,
+              tag=None, collider=False),
         block("CarrierIsland", (cx + 28.0, DECK + 17.0, cz + 40.0), (12.0, 34.0, 50.0), HANGAR),
         block("CarrierMast", (cx + 28.0, DECK + 42.0, cz + 40.0), (2.0, 16.0, 2.0), HULL),
     ]
     for i in range(6):
-        parts.append(block(f"DeckLine{i}", (cx - 6.0, DECK + 0.23, cz - half + 40.0 + i * 64.0), (1.0, 0.06, 32.0),
+        parts.append(block(f"DeckLine{i}", (cx - 6.0, DECK + 0.06, cz - half + 40.0 + i * 64.0), (1.0, 0.04, 32.0),
                            PAINT, tag=None, collider=False))
     return obj("SeaCarrierEnv", active=False, children=parts)
 
@@ -238,11 +238,11 @@ MARKERS = (
     ((-100.0, DECK, -100.0), 90.0),    # 4 apron (unused)
     ((-100.0, DECK, 0.0), 90.0),       # 5 apron (unused)
     ((-100.0, DECK, 100.0), 90.0),     # 6 apron (unused)
-    ((CARRIER[0] - 8.0, DECK + 0.2, CARRIER[1] - CARRIER_LENGTH / 2 + 25.0), 0.0),  # 7 carrier deck
+    ((CARRIER[0] - 8.0, DECK, CARRIER[1] - CARRIER_LENGTH / 2 + 25.0), 0.0),  # 7 carrier deck
     ((-1200.0, DECK, -1120.0), 0.0),   # 8 parking strip (races 17, 18)
     ((-1300.0, DECK, -1100.0), 0.0),   # 9 racer beside pos[8]
     ((-1250.0, DECK, -1135.0), 0.0),   # 10 racer beside pos[8]
-    ((CARRIER[0] - 22.0, DECK + 0.2, CARRIER[1] - CARRIER_LENGTH / 2 + 40.0), 0.0),  # 11 carrier deck
+    ((CARRIER[0] - 22.0, DECK, CARRIER[1] - CARRIER_LENGTH / 2 + 40.0), 0.0),  # 11 carrier deck
     ((-1300.0, DECK, -480.0), 180.0),  # 12 parking runway, far end
 )
 
