@@ -99,6 +99,8 @@ float TimeLeft() { return missions::TimeCountDown::_countDownTimeLeft; }
 REGISTER_COMPONENT(AllCraftCollisionControls) {
   using A = AllCraftCollisionControls;
   t.Field("levelNoOpen", &A::levelNoOpen)
+      .Field("pilotimage", &A::pilotimage)
+      .Field("coins", &A::coins)
       .Field("chapter1LevelUnlock", &A::chapter1LevelUnlock)
       .Field("raceCurrentLevel", &A::raceCurrentLevel)
       .Field("stuntCurrentLevel", &A::stuntCurrentLevel)

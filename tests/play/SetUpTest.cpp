@@ -102,6 +102,17 @@ TEST_F(SceneTest, ArrowFollowsStuntsOutsideRacesAndBalloonLevels) {
   EXPECT_LT(AngleTo(Object("Arrow"), Vector3::back()), 0.5f);
 }
 
+TEST_F(SceneTest, RacesAndTheBalloonLevelIgnoreStunts) {
+  for (int level : {3, 9, 15, 18}) {
+    store().SetInt("LevelNoOpen", level);
+    Load({{"objects",
+           {{{"name", "Arrow"}, {"components", {{{"type", "LookAtCheckPoints"}, {"speed", 10}}}}},
+            {{"name", "Balloon"}, {"tag", "stunt"}, {"position", {0, 0, -500}}}}}});
+    for (int i = 0; i < 10; ++i) engine.RunFrame(0.1f);
+    EXPECT_LT(AngleTo(Object("Arrow"), Vector3::forward()), 1e-3f) << level;
+  }
+}
+
 TEST_F(SceneTest, WithRingAndFinishTheArrowSettlesOnTheFinish) {
   store().SetInt("LevelNoOpen", 3);
   Load(ArrowScene(true, 1.0f));
