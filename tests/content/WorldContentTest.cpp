@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,8 +25,15 @@
 #include "platform/physics/HeightFieldCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "flight/InputAxisScrollbar.h"
+#include "missions/TimeCountDown.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "play/AllCraftCollisionControls.h"
 #include "play/CheckForLevelsInPlay.h"
+#include "play/FadeInFadeOutForLevels.h"
 #include "progress/LevelCatalogue.h"
+#include "progress/instructionsForUsers.h"
 
 namespace {
 
@@ -281,6 +289,53 @@ TEST_F(WorldContentTest, SeaAt60EastOfTheCoastIsAGroundTarget) {
       ASSERT_GT(Ground(560, z), 60) << "land west of the coast at z " << z;
     }
   }
+}
+
+// Components that find their objects by name, or that switch a layer on and off around others,
+// depend on where the scene puts things; a wrong place fails silently in play.
+TEST_F(WorldContentTest, IntroAndHudSitWhereTheirComponentsExpectThem) {
+  for (const char* name : {"HeightText", "ImageFillFlyHeightCraft", "ImagePerfectEarly"}) {
+    const auto named = All([&](GameObject& o) { return o.name() == name; });
+    ASSERT_EQ(named.size(), 1u) << name;
+    EXPECT_TRUE(named[0]->activeInHierarchy()) << name << " is looked up among active objects";
+  }
+  const auto intros = All([](GameObject& o) { return o.GetComponent<play::FadeInFadeOutForLevels>() != nullptr; });
+  ASSERT_EQ(intros.size(), 1u);
+  const auto& intro = *intros[0]->GetComponent<play::FadeInFadeOutForLevels>();
+  const auto maps = All([](GameObject& o) { return o.name() == play::AllCraftCollisionControls::kMiniMapName; });
+  ASSERT_EQ(maps.size(), 1u) << "the rules hide the mini-map by this name";
+  EXPECT_EQ(intro._hudmanangerOnOff.get(), maps[0]);
+
+  ASSERT_TRUE(intro.screenScenData && intro.panelAcceptInstructions && intro.timeArea && intro.fadeImage);
+  const std::string layer = intro.screenScenData->Path();
+  const auto briefings = All([](GameObject& o) { return o.GetComponent<progress::instructionsForUsers>() != nullptr; });
+  ASSERT_EQ(briefings.size(), 1u);
+  EXPECT_TRUE(Under(*briefings[0], layer)) << "the hints start when the layer is switched on again";
+  EXPECT_FALSE(Under(*intro.panelAcceptInstructions, layer)) << "the briefing shows while the layer is off";
+  const auto clocks = All([](GameObject& o) { return o.GetComponent<missions::TimeCountDown>() != nullptr; });
+  ASSERT_EQ(clocks.size(), 1u);
+  EXPECT_TRUE(Under(*clocks[0], intro.timeArea->Path())) << "the clock runs once the briefing is accepted";
+  const GameObject& canvas = intro.fadeImage->gameObject().transform().parent()->gameObject();
+  EXPECT_EQ(canvas.transform().children().back(), &intro.fadeImage->gameObject().transform()) << "the fade covers all";
+  for (const auto* group : {&intro.tiltControls, &intro.slidingControls, &intro.joyStickControls}) {
+    ASSERT_TRUE(*group);
+    EXPECT_FALSE((*group)->activeSelf()) << (*group)->Path() << " waits for the briefing";
+  }
+
+  std::set<std::string> accepted;
+  for (GameObject* g : All([&](GameObject& o) { return Under(o, intro.panelAcceptInstructions->Path()); }))
+    if (const auto* b = g->GetComponent<platform::Button>())
+      for (const auto& a : b->onClick) accepted.insert(a.method);
+  EXPECT_TRUE(accepted.count("AcceptInstructions"));
+  EXPECT_TRUE(accepted.count("StartCountingButton")) << "the race countdown starts with the accepted briefing";
+
+  const auto bars = All([](GameObject& o) { return o.GetComponent<flight::InputAxisScrollbar>() != nullptr; });
+  ASSERT_EQ(bars.size(), 1u);
+  const auto* bar = bars[0]->GetComponent<platform::Scrollbar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->onValueChanged.size(), 1u);
+  EXPECT_EQ(bar->onValueChanged[0].target.get(), bars[0]);
+  EXPECT_EQ(bar->onValueChanged[0].method, "HandleInput");
 }
 
 struct TargetCount {

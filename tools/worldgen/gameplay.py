@@ -9,6 +9,8 @@ SCREEN = f"{CANVAS}/screenScenData"
 HUD = f"{SCREEN}/HudManager"
 PLAYER = "Player"
 MENU = "MenuController"
+MAP_LAYER = 8             # drawn by the mini-map camera only
+WORLD_CAMERAS = ~(1 << MAP_LAYER)
 
 PANEL = [0.06, 0.09, 0.16, 0.78]
 PANEL_SOLID = [0.07, 0.10, 0.18, 0.94]
@@ -96,9 +98,9 @@ def player():
         obj("Gear", children=wheels),
         # The crash camera stays behind where the craft crashed.
         obj("SecondCamera", active=False, pos=(0, 9, -32), rot=(12, 0, 0),
-            components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=2)]),
+            components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=2, cullingMask=WORLD_CAMERAS)]),
         obj("CockpitCamera", active=False, pos=(0, 1.35, 1.3),
-            components=[comp("Camera", fieldOfView=70, nearClipPlane=0.2, farClipPlane=6000, depth=1)]),
+            components=[comp("Camera", fieldOfView=70, nearClipPlane=0.2, farClipPlane=6000, depth=1, cullingMask=WORLD_CAMERAS)]),
         obj("GuidanceArrow", pos=(0, 4.2, 9.0), components=[comp("LookAtCheckPoints", speed=3.0)], children=[
             obj("ArrowHead", pos=(0, 0, 1.2), rot=(90, 0, 0),
                 components=[C.mesh_renderer({"shape": "cone", "radius": 0.9, "height": 2.0, "segments": 6}, "#FFD23F",
@@ -106,6 +108,8 @@ def player():
             obj("ArrowShaft", pos=(0, 0, -0.6), components=[C.mesh_renderer(C.box_mesh((0.5, 0.5, 2.0)), "#FFD23F",
                                                                             unlit=True)]),
         ]),
+        obj("MapMarker", layer=MAP_LAYER, pos=(0, 30, 0), rot=(90, 0, 0), components=[
+            C.mesh_renderer({"shape": "cone", "radius": 40, "height": 110, "segments": 3}, "#FFD23F", unlit=True)]),
         obj("EngineSmoke", active=False, pos=(1.8, 0.2, -1.0), rot=(180, 0, 0),
             components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=2.5, startSpeed=4,
                              startSize=1.6, endSize=4, startColor=[0.25, 0.25, 0.25, 0.7], emissionRate=30,
@@ -160,7 +164,7 @@ def explosion_prefab():
 
 def camera_rig():
     main = obj("MainCamera", tag="MainCamera", pos=(0, 5.5, -21), rot=(9, 0, 0),
-               components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=0),
+               components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=0, cullingMask=WORLD_CAMERAS),
                            comp("AudioListener"), comp("AudioSource", playOnAwake=False, spatialBlend=0)],
                children=[obj("CameraRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
                    comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
@@ -171,7 +175,7 @@ def camera_rig():
                             startSize=0.1, startColor=[1, 1, 1, 0.5], emissionRate=60, maxParticles=80,
                             shapeAngle=0, shapeRadius=8, velocityStretch=0.1, simulationSpace=0)])])
     distant = obj("DistantCamera", active=False, pos=(0, 14, -48), rot=(13, 0, 0),
-                  components=[comp("Camera", fieldOfView=55, nearClipPlane=0.5, farClipPlane=6000, depth=0)])
+                  components=[comp("Camera", fieldOfView=55, nearClipPlane=0.5, farClipPlane=6000, depth=0, cullingMask=WORLD_CAMERAS)])
     pivot = obj("CameraPivot", tag="CameraPivot", children=[main, distant])
     (x, y, z), yaw = W.MARKERS[0]
     rig = obj("CameraRig", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0),
@@ -179,7 +183,7 @@ def camera_rig():
                                followTilt=True, followInFixedStep=False)],
               children=[pivot])
     orbit = obj("OrbitCamera", active=False,
-                components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=1),
+                components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=1, cullingMask=WORLD_CAMERAS),
                             comp("OrbitCameraRig", target=PLAYER, distance=40, distanceMin=20, distanceMax=120,
                                  xSpeed=120, ySpeed=120, yMinLimit=-10, yMaxLimit=80)],
                 children=[obj("OrbitRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
@@ -187,6 +191,16 @@ def camera_rig():
                          startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=200, maxParticles=300,
                          shapeAngle=0, shapeRadius=30, velocityStretch=0.08, simulationSpace=1)])])
     return [rig, orbit]
+
+
+def mini_map():
+    """A north-up view from 1.4 km above the craft in the top-right corner. The level rules hide
+    it (by this name) when the goal is reached; the intro shows it once the briefing is accepted."""
+    return obj("MiniMapDisplay", components=[
+        comp("AutoFollowCameraRig", target=PLAYER, moveSpeed=20, turnSpeed=0, rollSpeed=0, followTilt=False),
+    ], children=[obj("MiniMapCamera", pos=(0, 1400, 0), rot=(90, 0, 0), components=[
+        comp("Camera", fieldOfView=60, nearClipPlane=50, farClipPlane=2500, rect=[0.775, 0.56, 0.21, 0.37], depth=3,
+             clearFlags=1, backgroundColor=[0.1, 0.2, 0.35, 1])])])
 
 
 # ---- Intro cut-scenes: until their actors exist each shows the level's area for a few seconds
@@ -210,7 +224,7 @@ def cut_scenes():
         drift = comp("Tween", property=0, to=vec((pos[0], pos[1] + 20, pos[2] + 120)), duration=4, playOnStart=True)
         drift["from"] = vec(pos)
         cam = obj(f"{name}Camera", pos=pos, rot=rot,
-                  components=[comp("Camera", fieldOfView=55, nearClipPlane=1, farClipPlane=6000, depth=5), drift])
+                  components=[comp("Camera", fieldOfView=55, nearClipPlane=1, farClipPlane=6000, depth=5, cullingMask=WORLD_CAMERAS), drift])
         out.append(obj(name, active=False, components=[comp("CutSceneTimeout", length=4, firstPart=first)],
                        children=[cam]))
     return obj("CutScenes", children=out)
@@ -241,7 +255,7 @@ def game_controller():
         comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(len(CRAFTS))]),
         comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
              screenScenData=SCREEN, panelAcceptInstructions=f"{CANVAS}/panelAcceptInstructions",
-             timeArea=f"{SCREEN}/timeArea", _hudmanangerOnOff=HUD,
+             timeArea=f"{SCREEN}/timeArea", _hudmanangerOnOff="MiniMapDisplay",
              slidingControls=f"{HUD}/slidingControls", tiltControls=f"{HUD}/tiltControls",
              joyStickControls=f"{HUD}/joyStickControls", **cut),
         comp("ThreeTwoOneGoRace", countDownForGoText=f"{HUD}/Text321Go",
@@ -338,7 +352,7 @@ def steering():
     ], active=False)
     tilt = ui("tiltControls", at((0, 0), (1, 1)), [
         comp("TiltInput", horizontalAxisName="Mouse X", verticalAxisName="Mouse Y", fullTiltAngle=35),
-    ])
+    ], active=False)
     return [joystick, sliding, tilt]
 
 
@@ -546,7 +560,8 @@ def canvas():
 
 
 def objects():
-    return environment() + [game_controller(), menu_controller(), player()] + camera_rig() + [cut_scenes(), canvas()]
+    return environment() + [game_controller(), menu_controller(), player()] + camera_rig() + [
+        mini_map(), cut_scenes(), canvas()]
 
 
 def prefabs():
