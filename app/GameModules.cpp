@@ -1,7 +1,9 @@
 #include "app/GameModules.h"
 
+#include "app/RewardedVideoScreen.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/host/HostModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,6 +23,8 @@ GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engi
   engine.AddOwnedModule(std::make_unique<platform::AudioSystem>(windowed ? platform::AudioOutput::Device
                                                                           : platform::AudioOutput::Silent));
   if (!windowed) AddStoreCommit();
+  // The desktop host's video needs a screen of our own; the distributors' hosts bring theirs.
+  if (dynamic_cast<platform::DesktopHost*>(&platform::Host::Current())) RewardedVideoScreen::Create(engine);
 }
 
 void GameModules::AddStoreCommit() {
