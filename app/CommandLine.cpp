@@ -24,7 +24,8 @@ std::string CommandLine::Usage() {
          "  --scene NAME|INDEX    scene to start in (default: the start-up scene)\n"
          "  --frames N            stop after N frames\n"
          "  --seconds S           headless: stop after S seconds of simulated time\n"
-         "  --dt S                headless: frame delta in seconds (default 1/60)\n"
+         "  --dt S                frame delta in seconds (headless default 1/60; windowed: a fixed\n"
+         "                        delta instead of the real clock, for recorded runs)\n"
          "  --seed N              random seed (default 1)\n"
          "  --store PATH          save-store file (default $XDG_DATA_HOME/contrail/save.db);\n"
          "                        ':memory:' keeps nothing\n"
@@ -93,6 +94,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       dt = s;
+      fixedDt = true;
     } else if (arg == "--seed") {
       uint64_t n = 0;
       if (!value(v)) return false;

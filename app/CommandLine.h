@@ -17,6 +17,7 @@ class CommandLine {
   std::optional<long long> frames;   // stop after this many frames
   std::optional<double> seconds;     // headless: stop after this much simulated time
   double dt = 1.0 / 60.0;            // headless frame delta
+  bool fixedDt = false;              // --dt given: windowed runs use it instead of the clock
   uint64_t seed = 1;
   std::string store;                 // save-store file; empty: the default path
   bool memoryStore = false;          // --store :memory:

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/GameModules.h"
@@ -26,7 +27,10 @@ namespace {
 class WindowedScriptHooks : public GameScriptHooks {
  public:
   bool Screenshot(std::string_view file, std::string&) override {
-    pending = std::string(file);
+    // Relative names go to $CONTRAIL_ARTIFACTS when it is set (the test suite's artefacts).
+    const char* folder = std::getenv("CONTRAIL_ARTIFACTS");
+    pending = folder && !file.empty() && file.front() != '/' ? std::string(folder) + "/" + std::string(file)
+                                                              : std::string(file);
     return true;
   }
   std::string pending;
@@ -82,7 +86,8 @@ int WindowedRunner::Run() {
         if (options_.frames && frame >= *options_.frames) break;
         pump.Poll(engine);
         if (engine.quitRequested()) break;
-        const float frameDelta = dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime;
+        const float measured = dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime;
+        const float frameDelta = options_.fixedDt ? static_cast<float>(options_.dt) : measured;
         // A script ends the run when it is done; the autopilot's demo goes on until the player quits.
         if (!session.BeforeFrame(engine, frameDelta) && session.endsTheRunWhenDone()) break;
         engine.RunFrame(frameDelta);

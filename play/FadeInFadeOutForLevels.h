@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/ui/Image.h"
+#include "progress/BriefingFlag.h"
 
 namespace play {
 
@@ -20,7 +21,8 @@ class FadeInFadeOutForLevels : public platform::Component {
   COMPONENT(FadeInFadeOutForLevels)
  public:
   // True for 1 s after the briefing is accepted; read by the briefings.
-  static inline bool infoOfFadeAcceptCross = false;
+  // The same flag the in-play hints of progress/ read (progress may not depend on play/).
+  static inline bool& infoOfFadeAcceptCross = progress::BriefingFlag::infoOfFadeAcceptCross;
 
   platform::Color blk = platform::Color::clear();  // the overlay's single pixel
   platform::Ref<platform::Image> fadeImage;
