@@ -59,33 +59,67 @@ def _part(name, center, size, color, rot=None):
     return W.block(name, center, size, color, tag=None, rot=rot, collider=False)
 
 
+def propeller(prefix, center, blade, color):
+    """A propeller spun about its local y (the flight axis) and its blur disc, shown at speed."""
+    return obj(f"{prefix}", pos=center, rot=(90, 0, 0), children=[
+        _part(f"{prefix}Blade", (0, 0, 0), (blade, 0.12, 0.3), "#2E2E2E"),
+        obj(f"{prefix}Blur", components=[C.mesh_renderer(
+            {"shape": "cylinder", "radius": blade / 2, "height": 0.04, "segments": 12}, [0.85, 0.85, 0.85, 0.35],
+            unlit=True, double_sided=True)]),
+    ]), comp("AeroplanePropellerAnimator", m_PropellorModel=None, m_MaxRpm=1800,
+             m_PropellorBlurTextures=["generated:stripes", "generated:noise", "generated:white"])
+
+
 def craft_model(index):
     body, trim, span, engine = CRAFTS[index]
     p = f"Craft{index}"
+    path = f"{PLAYER}/{p}"
     parts = [
         _part(f"{p}Fuselage", (0, 0.3, 0), (1.5, 1.5, 8.5), body),
-        _part(f"{p}Wing", (0, 0.1, 0.6), (span, 0.28, 2.1), body),
+        _part(f"{p}Wing", (0, 0.1, 0.8), (span, 0.28, 1.7), body),
         _part(f"{p}WingTipL", (-span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
         _part(f"{p}WingTipR", (span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
-        _part(f"{p}Tailplane", (0, 0.5, -3.8), (span * 0.36, 0.22, 1.2), body),
-        _part(f"{p}Fin", (0, 1.5, -3.8), (0.22, 2.0, 1.4), trim),
+        _part(f"{p}AileronL", (-span * 0.32, 0.1, -0.25), (span * 0.28, 0.2, 0.5), trim),
+        _part(f"{p}AileronR", (span * 0.32, 0.1, -0.25), (span * 0.28, 0.2, 0.5), trim),
+        _part(f"{p}Tailplane", (0, 0.5, -3.7), (span * 0.36, 0.22, 0.9), body),
+        _part(f"{p}Elevator", (0, 0.5, -4.35), (span * 0.34, 0.18, 0.45), trim),
+        _part(f"{p}Fin", (0, 1.5, -3.7), (0.22, 2.0, 1.0), trim),
+        _part(f"{p}Rudder", (0, 1.5, -4.4), (0.2, 1.9, 0.45), body),
         _part(f"{p}Canopy", (0, 1.2, 1.0), (0.95, 0.55, 1.9), W.GLASS),
     ]
+    surfaces = [{"transform": f"{path}/{p}AileronL", "amount": -25, "type": "Aileron"},
+                {"transform": f"{path}/{p}AileronR", "amount": 25, "type": "Aileron"},
+                {"transform": f"{path}/{p}Elevator", "amount": 20, "type": "Elevator"},
+                {"transform": f"{path}/{p}Rudder", "amount": 25, "type": "Rudder"}]
+    comps = [comp("AeroplaneControlSurfaceAnimator", m_Smoothing=5, m_ControlSurfaces=surfaces)]
     if engine == "prop":
         parts.append(obj(f"{p}Spinner", pos=(0, 0.3, 4.45), rot=(90, 0, 0),
                          components=[C.mesh_renderer({"shape": "cone", "radius": 0.5, "height": 0.8, "segments": 8}, trim)]))
-        parts.append(_part(f"{p}Propeller", (0, 0.3, 4.3), (3.2, 0.3, 0.12), "#2E2E2E"))
+        prop, animator = propeller(f"{p}Propeller", (0, 0.3, 4.3), 3.2, trim)
+        animator["m_PropellorModel"] = f"{path}/{p}Propeller"
+        animator["m_PropellorBlur"] = f"{path}/{p}Propeller/{p}PropellerBlur"
+        parts.append(prop)
+        comps.append(animator)
     elif engine == "twin":
         for side, x in (("L", -span * 0.28), ("R", span * 0.28)):
-            parts.append(_part(f"{p}Nacelle{side}", (x, 0.0, 1.4), (0.9, 0.9, 2.6), trim))
-            parts.append(_part(f"{p}Propeller{side}", (x, 0.0, 2.75), (2.6, 0.25, 0.1), "#2E2E2E"))
+            nacelle = f"{p}Nacelle{side}"
+            prop, animator = propeller(f"{nacelle}Propeller", (0, 0, 1.35), 2.6, trim)
+            animator["m_PropellorModel"] = f"{path}/{nacelle}/{nacelle}Propeller"
+            animator["m_PropellorBlur"] = f"{path}/{nacelle}/{nacelle}Propeller/{nacelle}PropellerBlur"
+            parts.append(obj(nacelle, pos=(x, 0.0, 1.4), components=[animator], children=[
+                _part(f"{nacelle}Body", (0, 0, 0), (0.9, 0.9, 2.6), trim), prop]))
     else:
         parts.append(obj(f"{p}Nozzle", pos=(0, 0.3, -4.5), rot=(90, 0, 0),
                          components=[C.mesh_renderer({"shape": "cylinder", "radius": 0.6, "height": 0.6, "segments": 8},
                                                      "#3A3A3A")]))
+        parts.append(obj(f"{p}Exhaust", pos=(0, 0.3, -4.9), rot=(0, 180, 0), components=[
+            comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.35, startSpeed=30, startSize=1.1,
+                 endSize=0.3, startColor=[1.0, 0.6, 0.2, 0.9], emissionRate=60, maxParticles=60, shapeAngle=4,
+                 fadeOut=True, additive=True, simulationSpace=1),
+            comp("JetParticleEffect", minColour=[0.6, 0.6, 0.7, 0.3])]))
     if index in COCKPIT_CRAFTS:
         parts.append(obj(f"{p}CockpitAnchor", pos=(0, 1.35, 1.3)))
-    return obj(p, active=index == 0, children=parts)
+    return obj(p, active=index == 0, components=comps, children=parts)
 
 
 def player():
@@ -128,6 +162,8 @@ def player():
         C.box_collider((9.0, 1.5, 8.5), center=(0, 0.45, 0)),
         comp("AudioSource", volume=0.9, playOnAwake=False, spatialBlend=0),
         comp("AeroplaneController"),
+        comp("AeroplaneAudio", m_EngineSound="engine_propeller", sound_No2="engine_turboprop", sound_No3="engine_jet",
+             m_WindSound="wind"),
         comp("AeroplaneUserControl4Axis"),
         comp("AllCraftCollisionControls",
              _instruction_Text=f"{SCREEN}/panelInstructions/InstructionText",
