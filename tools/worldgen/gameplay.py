@@ -1,5 +1,7 @@
 """The scene's actors around the world: sky and sun, level set-up, the player craft with its
 twelve models, the camera rig, the intro cut-scenes and the HUD canvas."""
+import math
+
 import components as C
 import world as W
 from scene import comp, obj, vec
@@ -266,6 +268,64 @@ def cut_scenes():
     return obj("CutScenes", children=out)
 
 
+# ---- Closing promo scenes: after a win the camera rig makes way for one of these. Each is a
+# camera drifting past a view of the world while a craft flies through it.
+
+PROMO_VIEWS = (
+    ((260, 150, 420), (130, 110, 900)),       # 0 level 1: rings over the fields north of the runway
+    ((-700, 220, 1200), (-1050, 170, 950)),   # 1 level 2: the western fields
+    ((1250, 180, 1500), (1500, 140, 2400)),   # 2 level 3: the coast race
+    ((-1100, 380, 1250), (-1500, 240, 1000)), # 3 hilltops
+    ((-300, 200, -700), (130, 90, -300)),     # 4 level 6: the airfield from the south
+    ((-200, 420, -1300), (-200, 260, -700)),  # 5 figures in the air
+    ((-1500, 820, 300), (-1300, 700, 900)),   # 6 the mountain route
+    ((1300, 160, -700), (1550, 90, -200)),    # 7 the carrier
+    ((600, 300, 1100), (0, 220, 400)),        # 8 the plains
+    ((2100, 140, 500), (2500, 70, 1200)),     # 9 the open sea
+    ((-1000, 200, -1400), (-1300, 90, -900)), # 10 the parking airfield
+    ((1800, 120, -1500), (1400, 70, -900)),   # 11 the southern bay
+    ((300, 260, 800), (-400, 200, 1100)),     # 12 stunt crafts
+    ((1700, 150, 900), (1200, 70, 300)),      # 13 rescue at sea
+    ((-600, 330, 100), (-100, 260, 600)),     # 14 calligraphy
+    ((2400, 260, -1800), (2000, 200, -900)),  # 15 balloons over the sea
+)
+
+
+def look(from_, to):
+    """Euler angles (pitch, yaw) of a camera at from_ looking at to."""
+    dx, dy, dz = to[0] - from_[0], to[1] - from_[1], to[2] - from_[2]
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return (pitch, yaw, 0)
+
+
+def promo_scenes():
+    out = []
+    for i, (cam, focus) in enumerate(PROMO_VIEWS):
+        drift = comp("Tween", property=0, to=vec((cam[0] + (focus[0] - cam[0]) * 0.25, cam[1],
+                                                   cam[2] + (focus[2] - cam[2]) * 0.25)), duration=12, playOnStart=True)
+        drift["from"] = vec(cam)
+        # The craft crosses the view from one side of the focus to the other.
+        yaw = look(cam, focus)[1] + 90
+        sx, sz = math.sin(math.radians(yaw)), math.cos(math.radians(yaw))
+        a = (focus[0] - sx * 500, focus[1] + 20, focus[2] - sz * 500)
+        b = (focus[0] + sx * 900, focus[1] + 60, focus[2] + sz * 900)
+        fly = comp("Tween", property=0, to=vec(b), duration=9, playOnStart=True)
+        fly["from"] = vec(a)
+        body, trim, _, _ = CRAFTS[i % len(CRAFTS)]
+        craft = obj(f"Promo{i}Craft", pos=a, rot=(-4, yaw, -12), components=[fly], children=[
+            _part(f"Promo{i}Fuselage", (0, 0, 0), (1.5, 1.5, 8.5), body),
+            _part(f"Promo{i}Wing", (0, -0.2, 0.6), (11, 0.28, 2.0), body),
+            _part(f"Promo{i}Tail", (0, 0.2, -3.8), (4.0, 0.22, 1.2), trim),
+            _part(f"Promo{i}Fin", (0, 1.2, -3.8), (0.22, 2.0, 1.4), trim),
+        ])
+        camera = obj(f"Promo{i}Camera", pos=cam, rot=look(cam, focus), components=[
+            comp("Camera", fieldOfView=50, nearClipPlane=1, farClipPlane=6000, depth=4, cullingMask=WORLD_CAMERAS),
+            drift])
+        out.append(obj(f"Promo{i}", active=False, children=[camera, craft]))
+    return obj("PromoScenes", children=out)
+
+
 # ---- Level set-up.
 
 def game_controller():
@@ -287,7 +347,11 @@ def game_controller():
              levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
              fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
-             controlsOfCraft=HUD),
+             controlsOfCraft=HUD,
+             promoScene=[f"PromoScenes/Promo{i}" for i in range(len(PROMO_VIEWS))],
+             animRankGivenShowAfterFinish=f"{CANVAS}/ShowBarDollarRank/RankInsignia",
+             rankImages=[f"{CANVAS}/ShowBarDollarRank/RankInsignia/Insignia{i}" for i in range(1, 11)],
+             rankImagesLoadingFinish=[f"{CANVAS}/panelLoading/LoadingInsignia/Insignia{i}" for i in range(1, 11)]),
         comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(len(CRAFTS))]),
         comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
              screenScenData=SCREEN, panelAcceptInstructions=f"{CANVAS}/panelAcceptInstructions",
@@ -402,12 +466,14 @@ def hud_buttons():
                       [action(f"{HUD}/ButtonAirBrake", bh, "SetDownState")],
                       [action(f"{HUD}/ButtonAirBrake", bh, "SetUpState")],
                       extra=[comp(bh, Name="Fire1")])
-    yaw_l = ui("ButtonYawLeft", at((1, 0), (86, 86), (-340, 40)),
-               [image(BUTTON, "generated:arrow"), comp("AxisTouchButton", axisName="Horizontal", axisValue=-1)])
-    yaw_l["rotation"] = [0, 0, 90]
-    yaw_r = ui("ButtonYawRight", at((1, 0), (86, 86), (-240, 40)),
-               [image(BUTTON, "generated:arrow"), comp("AxisTouchButton", axisName="Horizontal", axisValue=1)])
-    yaw_r["rotation"] = [0, 0, -90]
+    def yaw(name, x, value, turn):
+        arrow = ui(f"{name}Arrow", at((0.5, 0.5), (46, 46)), [image([1, 1, 1, 0.95], "generated:arrow")])
+        arrow["rotation"] = [0, 0, turn]
+        return ui(name, at((1, 0), (86, 86), (x, 40)),
+                  [image(BUTTON, "generated:circle"), comp("AxisTouchButton", axisName="Horizontal", axisValue=value)],
+                  children=[arrow])
+    yaw_l = yaw("ButtonYawLeft", -340, -1, 90)
+    yaw_r = yaw("ButtonYawRight", -240, 1, -90)
     camera = button("ButtonCamera", at((1, 1), (120, 56), (-24, -24)), "", [action(f"{HUD}/ButtonCamera", "CameraChange",
                                                                                   "ChangeButtonCamera")],
                     key="hud_camera", size=20,
@@ -492,10 +558,11 @@ def briefing():
 
 
 def end_panels():
-    coin_bar = ui("ShowBarDollarRank", at((0.5, 1), (420, 70), (0, -120)),
+    coin_bar = ui("ShowBarDollarRank", at((0.5, 1), (420, 70), (0, -82)),
                   [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")], children=[
                       ui("CoinIcon", at((0, 0.5), (46, 46), (20, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
-                      ui("CoinsText", rect((0, 0), (1, 1), (-90, 0), (30, 0)), label("0", 34, "MiddleLeft", bold=True)),
+                      ui("CoinsText", rect((0, 0), (1, 1), (-150, 0), (0, 0)), label("0", 34, "MiddleCenter", bold=True)),
+                      insignia_group("RankInsignia", at((1, 0.5), (60, 60), (-16, 0), (1, 0.5))),
                   ], active=False)
     def row(buttons):
         out = []
@@ -505,16 +572,29 @@ def end_panels():
             out.append(button(name, at((0.5, 0), (190, 64), (x, 30), (0.5, 0)), text, [menu(command)], key=key))
         return out
 
-    finish = ui("levelFinish", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
-                children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
+    stars = f"{CANVAS}/levelFinish/StarBar"
+    star_bar = ui("StarBar", at((0.5, 0.5), (520, 150), (0, 40)), [
+        comp("starsForGameFinishAndRankDistribution",
+             starsForGameFinish=[f"{stars}/Star{i}" for i in range(1, 4)],
+             starsCalculation=f"{stars}/StarsTotal", experienceCalculation=f"{stars}/Experience"),
+    ], children=[ui(f"Star{i}", at((0.5, 1), (74, 74), ((i - 2) * 90, -2), (0.5, 1)),
+                    [image([1, 1, 1, 1], "hud_star", preserveAspect=True)], active=False) for i in range(1, 4)] + [
+        ui("StarsTotal", at((0.5, 0), (500, 30), (0, 34), (0.5, 0)), label("", 22)),
+        ui("Experience", at((0.5, 0), (500, 30), (0, 4), (0.5, 0)), label("", 22)),
+    ])
+    finish = ui("levelFinish", at((0.5, 0.5), (700, 380), (0, -30)),
+                [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+                children=[ui("Title", rect((0, 1), (1, 1), (0, 80), (0, 0), (0.5, 1)),
                              label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True)),
-                          ui("Progress", at((0.5, 0.5), (520, 22), (0, 10)), [image([1, 1, 1, 0.15])], children=[
+                          star_bar,
+                          ui("Progress", at((0.5, 0.5), (520, 16), (0, -50)), [image([1, 1, 1, 0.15])], children=[
                               ui("ProgressFill", stretch(), [image(BUTTON_HOT, imageType="Filled", fillAmount=0)])]),
                           *row([("ButtonNext", "Next Level", "finish_next", "nextfinish"),
                                 ("ButtonReplay", "Replay", "finish_restart", "restartfinish"),
                                 ("ButtonMenu", "Menu", "finish_menu", "exitfinish")])],
                 active=False)
-    failed = ui("GameOver", at((0.5, 0.5), (700, 360)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+    failed = ui("GameOver", at((0.5, 0.5), (700, 360), (0, -30)),
+                [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
                              label("Mission Failed", 44, key="failed_title", color=[1, 0.35, 0.35, 1], bold=True)),
                           *row([("ButtonRetry", "Retry", "failed_retry", "restartfailed"),
@@ -535,6 +615,7 @@ def end_panels():
         ui("LoadingBar", at((0.5, 0.5), (600, 26), (0, -10)), [image([1, 1, 1, 0.15])], children=[
             ui("LoadingFill", stretch(), [image(BUTTON_HOT, imageType="Filled", fillAmount=0)])]),
         ui("LoadingText", at((0.5, 0.5), (200, 40), (0, -60)), label("0%", 28)),
+        insignia_group("LoadingInsignia", at((0.5, 0.5), (90, 90), (0, 170))),
     ], active=False)
     return [finish, failed, coin_bar, pause, loading]
 
@@ -587,6 +668,13 @@ def menu_controller():
     ])
 
 
+def insignia_group(name, layout):
+    """The ten shoulder insignia, all off; the end of a level shows the one earned."""
+    return ui(name, layout, children=[ui(f"Insignia{i}", stretch(), [image([1, 1, 1, 1], f"insignia{i}",
+                                                                           preserveAspect=True)], active=False)
+                                      for i in range(1, 11)], active=False)
+
+
 def canvas():
     children = [screen_layer(), briefing()] + end_panels()
     children.append(floating_texts())
@@ -597,7 +685,7 @@ def canvas():
 
 def objects():
     return environment() + [game_controller(), menu_controller(), player()] + camera_rig() + [
-        mini_map(), cut_scenes(), canvas()]
+        mini_map(), cut_scenes(), promo_scenes(), canvas()]
 
 
 def prefabs():

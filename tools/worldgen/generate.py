@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the gameplay scene content/scenes/SceneGamePlayLevels.json from the world plan.
+"""Writes the gameplay scene content/scenes/SceneGamePlayLevels.json from the world plan, with the
+prefabs (content/prefabs/) and HUD pictures (content/sprites/) it uses.
 
     python3 tools/worldgen/generate.py            write the scene
     python3 tools/worldgen/generate.py --check    exit 1 when the committed file differs from a fresh run
@@ -19,6 +20,7 @@ import gameplay  # noqa: E402
 import geometry as G  # noqa: E402
 import levels as L  # noqa: E402
 import scene  # noqa: E402
+import sprites  # noqa: E402
 import terrain as T  # noqa: E402
 import world as W  # noqa: E402
 
@@ -37,9 +39,11 @@ def build():
         L.level_roots(),
     ]
     objects += gameplay.objects()
-    outputs = [(SCENE, scene.dumps({"objects": objects}) + "\n")]
+    outputs = [(SCENE, (scene.dumps({"objects": objects}) + "\n").encode("utf-8"))]
     for name, prefab in gameplay.prefabs().items():
-        outputs.append((os.path.join("content", "prefabs", f"{name}.json"), scene.dumps(prefab) + "\n"))
+        outputs.append((os.path.join("content", "prefabs", f"{name}.json"), (scene.dumps(prefab) + "\n").encode("utf-8")))
+    for name, data in sprites.all_sprites().items():
+        outputs.append((os.path.join("content", "sprites", f"{name}.png"), data))
     return outputs
 
 
@@ -75,19 +79,19 @@ def main():
         return 0
     outputs = build()
     stale = []
-    for rel, text in outputs:
+    for rel, data in outputs:
         path = os.path.join(args.root, rel)
         if args.check:
             try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
+                with open(path, "rb") as f:
+                    if f.read() != data:
                         stale.append(rel)
             except OSError:
                 stale.append(rel)
         else:
             os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+            with open(path, "wb") as f:
+                f.write(data)
     if stale:
         for rel in stale:
             print(f"{rel} is not what tools/worldgen/generate.py writes; run it and commit the result",
