@@ -230,9 +230,11 @@ TEST_F(WorldContentTest, NothingInTheFreeFlightRectangleReachesCheckpointHeight)
   for (float x = x0; x <= x1; x += 31.25f)
     for (float z = z0; z <= z1; z += 31.25f) highestHill = std::max(highestHill, Ground(x, z));
   EXPECT_LT(highestHill, 250) << "hills inside the rectangle";
-  // What level 39 shows: everything but the other levels' roots and level 8's mountain route.
+  // What level 39 shows: everything but the other levels' roots and level 8's mountain route;
+  // it has no intro and is never won, so no cut-scene or promo scene appears either.
   auto shownInLevel39 = [](const GameObject& g) {
-    return !Under(g, "TerrainLevel19") && (!Under(g, "Levels") || Under(g, "Levels/Level39"));
+    return !Under(g, "TerrainLevel19") && !Under(g, "CutScenes") && !Under(g, "PromoScenes") &&
+           (!Under(g, "Levels") || Under(g, "Levels/Level39"));
   };
   int checked = 0;
   for (GameObject* g : All([](GameObject& o) { return o.GetComponent<BoxCollider>() || o.GetComponent<platform::MeshRenderer>(); })) {
