@@ -89,7 +89,9 @@ int WindowedRunner::Run() {
         const float measured = dt < platform::Time::kMaximumDeltaTime ? dt : platform::Time::kMaximumDeltaTime;
         const float frameDelta = options_.fixedDt ? static_cast<float>(options_.dt) : measured;
         // A script ends the run when it is done; the autopilot's demo goes on until the player quits.
-        if (!session.BeforeFrame(engine, frameDelta) && session.endsTheRunWhenDone()) break;
+        const bool over = !session.BeforeFrame(engine, frameDelta) && session.endsTheRunWhenDone();
+        // A screenshot asked for by the script's last line still needs its frame.
+        if (over && hooks.pending.empty()) break;
         engine.RunFrame(frameDelta);
         simulated += frameDelta;
         ++frame;
@@ -100,6 +102,7 @@ int WindowedRunner::Run() {
             std::fprintf(stderr, "contrail: cannot write the screenshot %s: %s\n", hooks.pending.c_str(), error.c_str());
           hooks.pending.clear();
         }
+        if (over) break;
         const bool lastFrame = options_.frames && frame >= *options_.frames;
         if (!options_.screenshot.empty() && (lastFrame || shotEveryFrame))
           render.ReadPixels(shotWidth, shotHeight, shot);

@@ -68,3 +68,17 @@ add_test(NAME run_scenario_malformed_line
                  malformed $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/malformed.script
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_malformed_line PROPERTIES LABELS scenario TIMEOUT 60)
+
+# Levels 1, 2, 3 and 6 in a window while the autopilot flies them: a picture in play with the HUD
+# and one of the finished panel each, kept in build/artifacts for people to look at.
+if(CONTRAIL_XVFB_RUN)
+  foreach(level 1 2 3 6)
+    add_test(NAME run_windowed_level_${level}_screens
+             COMMAND ${CONTRAIL_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                     $<TARGET_FILE:contrail> --quiet --level ${level} --store :memory: --dt 0.0166667
+                     --autopilot --script tests/scenarios/screens_level${level}.script
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(run_windowed_level_${level}_screens PROPERTIES
+                         LABELS windowed TIMEOUT 600 ENVIRONMENT "CONTRAIL_ARTIFACTS=${CONTRAIL_ARTIFACTS}")
+  endforeach()
+endif()
