@@ -500,6 +500,24 @@ def pulse():
     return t
 
 
+# The controls tour of level 1 turns the hand from the middle of the screen towards each control
+# in turn: (animator bool, state, the hand's turn about z; the arrow points up at 0).
+TOUR_STEPS = (("throttle", "Throttle", -105), ("joystick", "Joystick", 101), ("break", "Brake", -129),
+              ("speed", "Speed", -31), ("camera", "Camera", -44))
+
+
+def tutorial_hand():
+    states = [{"name": "Idle", "eulerAngles": [0, 0, TOUR_STEPS[0][2]], "poseRate": 6}]
+    transitions = []
+    previous = "Idle"
+    for parameter, state, turn in TOUR_STEPS:
+        states.append({"name": state, "eulerAngles": [0, 0, turn], "poseRate": 6})
+        transitions.append({"from": previous, "to": state, "parameter": parameter, "value": True})
+        previous = state
+    return comp("Animator", parameters=[p for p, _, _ in TOUR_STEPS], states=states, transitions=transitions,
+                applyRootMotion=False)
+
+
 def menu(name):
     """A button action of the scene's menu controller."""
     return action(MENU, "MainMenu", "AllButtonControls", name)
@@ -527,8 +545,8 @@ def screen_layer():
         *hud_buttons(),
         ui("Text321Go", at((0.5, 0.5), (400, 200), (0, 60)), label("", 120, color=BUTTON_HOT, bold=True), active=False),
     ])
-    pointing = ui("ImagePointingTutorial", at((1, 0), (90, 90), (-140, 380)), [image([1, 1, 1, 0.9], "generated:arrow"),
-                                                                                 comp("Animator")], active=False)
+    pointing = ui("ImagePointingTutorial", at((0.5, 0.5), (80, 80), (200, -60)),
+                  [image([1, 1, 1, 0.9], "generated:arrow"), tutorial_hand()], active=False)
     return ui("screenScenData", stretch(), [
         comp("instructionsForUsers",
              _textinfoAboutLevel=f"{CANVAS}/panelAcceptInstructions/Description",
