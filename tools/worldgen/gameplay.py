@@ -237,7 +237,7 @@ def mini_map():
     return obj("MiniMapDisplay", components=[
         comp("AutoFollowCameraRig", target=PLAYER, moveSpeed=20, turnSpeed=0, rollSpeed=0, followTilt=False),
     ], children=[obj("MiniMapCamera", pos=(0, 1400, 0), rot=(90, 0, 0), components=[
-        comp("Camera", fieldOfView=60, nearClipPlane=50, farClipPlane=2500, rect=[0.775, 0.56, 0.21, 0.37], depth=3,
+        comp("Camera", fieldOfView=60, nearClipPlane=50, farClipPlane=2500, rect=[0.80, 0.55, 0.18, 0.31], depth=3,
              clearFlags=1, backgroundColor=[0.1, 0.2, 0.35, 1])])])
 
 

@@ -147,10 +147,10 @@ def level2():
 
 
 # ---- Level 3: race along the coast to a finish gate in the northern bay.
-L3_FINISH = (1800.0, 140.0, 3300.0)
+L3_FINISH = (1850.0, 140.0, 3000.0)   # 600 m short of the islands that close the bay
 L3_RING_AT = (0.3, 0.55, 0.8)         # rings along the straight line from the start to the finish
 L3_OPPONENT_START = (130.0, W.DECK + 1.5, -300.0)
-L3_OPPONENT_SPEED = 88.0              # units/s: at the finish about 51 s after the clock starts
+L3_OPPONENT_SPEED = 84.0              # units/s: at the finish about 51 s after the clock starts
 
 
 def level3_course():
