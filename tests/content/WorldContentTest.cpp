@@ -32,6 +32,8 @@
 #include "play/AllCraftCollisionControls.h"
 #include "play/CheckForLevelsInPlay.h"
 #include "play/FadeInFadeOutForLevels.h"
+#include "play/ThreeTwoOneGoRace.h"
+#include "presentation/CutSceneTimeout.h"
 #include "progress/LevelCatalogue.h"
 #include "progress/instructionsForUsers.h"
 
@@ -338,6 +340,39 @@ TEST_F(WorldContentTest, IntroAndHudSitWhereTheirComponentsExpectThem) {
   ASSERT_EQ(bar->onValueChanged.size(), 1u);
   EXPECT_EQ(bar->onValueChanged[0].target.get(), bars[0]);
   EXPECT_EQ(bar->onValueChanged[0].method, "HandleInput");
+}
+
+TEST_F(WorldContentTest, RaceStartAndIntroCutScenesAreWired) {
+  const auto setUps = All([](GameObject& o) { return o.GetComponent<play::CheckForLevelsInPlay>() != nullptr; });
+  const auto starts = All([](GameObject& o) { return o.GetComponent<play::ThreeTwoOneGoRace>() != nullptr; });
+  ASSERT_EQ(setUps.size(), 1u);
+  ASSERT_EQ(starts.size(), 1u);
+  const auto& setUp = *setUps[0]->GetComponent<play::CheckForLevelsInPlay>();
+  const auto& start = *starts[0]->GetComponent<play::ThreeTwoOneGoRace>();
+  // Set-up shows the countdown text and the throttle cover in level 3; the countdown writes and
+  // removes the same two.
+  ASSERT_TRUE(setUp._text_321_Go && setUp._panelHideInputAxisControlBar);
+  ASSERT_TRUE(start.countDownForGoText && start.panelControlBarUptoRaceGo && start.inputAxisScrollBar);
+  EXPECT_EQ(&start.countDownForGoText->gameObject(), setUp._text_321_Go.get());
+  EXPECT_EQ(start.panelControlBarUptoRaceGo.get(), setUp._panelHideInputAxisControlBar.get());
+  EXPECT_FALSE(setUp._text_321_Go->activeSelf());
+  EXPECT_FALSE(setUp._panelHideInputAxisControlBar->activeSelf());
+  EXPECT_NE(start.inputAxisScrollBar->gameObject().GetComponent<flight::InputAxisScrollbar>(), nullptr)
+      << "the countdown dims the throttle bar itself";
+
+  // An intro that nothing ends would keep the briefing away for good.
+  const auto intros = All([](GameObject& o) { return o.GetComponent<play::FadeInFadeOutForLevels>() != nullptr; });
+  ASSERT_EQ(intros.size(), 1u);
+  const auto& intro = *intros[0]->GetComponent<play::FadeInFadeOutForLevels>();
+  for (const auto* cut : {&intro.level_11_15_CutScenData, &intro.level_19_22_CutScenData, &intro.level_23_26_CutScenData,
+                          &intro.level_31_34_CutScenData, &intro.level_35_38_CutScenData,
+                          &intro.level_27_30_CutScenData_Part_1, &intro.level_27_30_CutScenData_Part_2}) {
+    ASSERT_TRUE(*cut);
+    SCOPED_TRACE((*cut)->Path());
+    EXPECT_FALSE((*cut)->activeSelf());
+    EXPECT_NE((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true), nullptr);
+  }
+  EXPECT_TRUE(intro.level_27_30_CutScenData_Part_1->GetComponentInChildren<presentation::CutSceneTimeout>(true)->firstPart);
 }
 
 struct TargetCount {
