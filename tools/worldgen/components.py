@@ -2,8 +2,12 @@
 from scene import comp, num, vec
 
 
-def material(color, unlit=False, double_sided=False):
+def material(color, unlit=False, double_sided=False, texture=None, tiling=None):
     m = {"color": color}
+    if texture:
+        m["texture"] = texture
+    if tiling:
+        m["scale"] = [num(t) for t in tiling]
     if unlit:
         m["unlit"] = True
     if double_sided:

@@ -73,17 +73,22 @@ def sea_object():
                            C.box_collider((width, 4.0, depth), center=(0, -2.0, 0))])
 
 
+def runway(name, x0, x1, z0, z1, tag=None):
+    """A runway along z, top face at DECK: asphalt with edge lines and a dashed centre line from
+    the runway texture, which runs along the box's local x, so the box is turned to lie along z."""
+    length, width, thickness = z1 - z0, x1 - x0, 0.3
+    size = (length, thickness, width)
+    tiles = length / (width * 4.0)  # the texture is four times as long as it is wide
+    return obj(name, tag=tag, pos=((x0 + x1) / 2, DECK - thickness / 2, (z0 + z1) / 2), rot=(0, 90, 0),
+               components=[C.mesh_renderer(C.box_mesh(size), "#FFFFFF", texture="generated:runway",
+                                           tiling=(1, tiles)),
+                           C.box_collider(size)])
+
+
 def runway_paint(prefix, x0, x1, z0, z1):
-    """Centre-line dashes and threshold bars, no colliders."""
+    """Threshold bars at both ends, no colliders."""
     out = []
     cx = (x0 + x1) / 2
-    z = z0 + 60.0
-    i = 0
-    while z + 30.0 < z1 - 40.0:
-        out.append(block(f"{prefix}Dash{i}", (cx, DECK + 0.03, z + 15.0), (1.2, 0.06, 30.0), PAINT,
-                         tag=None, collider=False))
-        z += 60.0
-        i += 1
     for end, zz in (("Near", z0 + 12.0), ("Far", z1 - 12.0)):
         for k in range(4):
             off = (k - 1.5) * ((x1 - x0) / 5.0)
@@ -126,8 +131,8 @@ def home_airfield():
     x0, x1, z0, z1, _ = T.HOME_FLAT
     parts = [
         slab("AirfieldGround", x0, x1, z0, z1, DECK - 0.05, 2.0, APRON_GRASS),
-        slab("Runway", *RUNWAY, DECK, 0.3, ASPHALT),
-        slab("ParallelStrip", *STRIP, DECK, 0.3, ASPHALT),
+        runway("Runway", *RUNWAY),
+        runway("ParallelStrip", *STRIP),
         slab("Apron", *APRON, DECK, 0.3, CONCRETE),
         slab("TaxiwayNorth", 160.0, 210.0, 215.0, 245.0, DECK, 0.3, ASPHALT),
         slab("TaxiwaySouth", 160.0, 210.0, -375.0, -345.0, DECK, 0.3, ASPHALT),
@@ -148,7 +153,7 @@ def parking_airfield():
     x0, x1, z0, z1, _ = T.PARKING_FLAT
     parts = [
         slab("ParkingGround", x0, x1, z0, z1, DECK - 0.05, 2.0, APRON_GRASS),
-        slab("ParkingRunway", *P_RUNWAY, DECK, 0.3, ASPHALT, tag="runway"),
+        runway("ParkingRunway", *P_RUNWAY, tag="runway"),
         slab("ParkingStrip", *P_STRIP, DECK, 0.3, ASPHALT),
         slab("ParkingApron", *P_APRON, DECK, 0.3, CONCRETE),
         slab("ParkingTaxiway", -1380.0, -1330.0, -880.0, -840.0, DECK, 0.3, ASPHALT),
