@@ -167,6 +167,7 @@ def player():
         comp("AeroplaneAudio", m_EngineSound="engine_propeller", sound_No2="engine_turboprop", sound_No3="engine_jet",
              m_WindSound="wind"),
         comp("AeroplaneUserControl4Axis"),
+        comp("CoinsCollection"),
         comp("AllCraftCollisionControls",
              _instruction_Text=f"{SCREEN}/panelInstructions/InstructionText",
              panelInstructions=f"{SCREEN}/panelInstructions",
@@ -674,6 +675,12 @@ def floating_texts():
                      children=styles), template])
 
 
+def host_bridge():
+    # Rewarded videos (more time, double speed, the bonus buttons) go through this bridge; without
+    # a host it rewards at once.
+    return obj("HostBridge", components=[comp("Constant", isTest=True), comp("RewardNode")])
+
+
 def menu_controller():
     return obj(MENU, components=[
         comp("AudioSource", clip="music_play", loop=True, playOnAwake=True, volume=0.35, spatialBlend=0),
@@ -702,7 +709,7 @@ def canvas():
 
 
 def objects():
-    return environment() + [game_controller(), menu_controller(), player()] + camera_rig() + [
+    return environment() + [game_controller(), menu_controller(), host_bridge(), player()] + camera_rig() + [
         mini_map(), cut_scenes(), promo_scenes(), canvas()]
 
 
