@@ -10,9 +10,10 @@ void WriteToStderr(LogLevel level, std::string_view message) {
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
+// Never destroyed, so objects torn down at exit (the save store) can still report.
 Log::Sink& CurrentSink() {
-  static Log::Sink sink = WriteToStderr;
-  return sink;
+  static Log::Sink* sink = new Log::Sink(WriteToStderr);
+  return *sink;
 }
 
 LogLevel& MinimumLevel() {

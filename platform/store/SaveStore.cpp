@@ -16,9 +16,6 @@ SaveStore::SaveStore() = default;
 SaveStore::~SaveStore() { Close(); }
 
 SaveStore& SaveStore::Get() {
-  // Touch the log's sink first so that it is destroyed after the store, whose destructor may
-  // still report a failed last write at exit.
-  [[maybe_unused]] static const bool logReady = (Log::SetSink(Log::SetSink(nullptr)), true);
   static SaveStore store;
   return store;
 }
