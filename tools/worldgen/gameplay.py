@@ -57,6 +57,11 @@ CRAFTS = (
 COCKPIT_CRAFTS = (0, 3, 4, 6, 7)
 
 
+def view(fov, near, depth):
+    """A camera of the world (the mini-map's layer left out)."""
+    return comp("Camera", fieldOfView=fov, nearClipPlane=near, farClipPlane=6000, depth=depth, cullingMask=WORLD_CAMERAS)
+
+
 def _part(name, center, size, color, rot=None):
     return W.block(name, center, size, color, tag=None, rot=rot, collider=False)
 
@@ -134,9 +139,11 @@ def player():
         obj("Gear", children=wheels),
         # The crash camera stays behind where the craft crashed.
         obj("SecondCamera", active=False, pos=(0, 9, -32), rot=(12, 0, 0),
-            components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=2, cullingMask=WORLD_CAMERAS)]),
+            components=[view(60, 0.5, 2),
+                        comp("AudioListener")]),
         obj("CockpitCamera", active=False, pos=(0, 1.35, 1.3),
-            components=[comp("Camera", fieldOfView=70, nearClipPlane=0.2, farClipPlane=6000, depth=1, cullingMask=WORLD_CAMERAS)]),
+            components=[view(70, 0.2, 1),
+                        comp("AudioListener")]),
         obj("GuidanceArrow", pos=(0, 4.2, 9.0), components=[comp("LookAtCheckPoints", speed=3.0)], children=[
             obj("ArrowHead", pos=(0, 0, 1.2), rot=(90, 0, 0),
                 components=[C.mesh_renderer({"shape": "cone", "radius": 0.9, "height": 2.0, "segments": 6}, "#FFD23F",
@@ -203,7 +210,7 @@ def explosion_prefab():
 
 def camera_rig():
     main = obj("MainCamera", tag="MainCamera", pos=(0, 5.5, -21), rot=(9, 0, 0),
-               components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=0, cullingMask=WORLD_CAMERAS),
+               components=[view(60, 0.5, 0),
                            comp("AudioListener"), comp("AudioSource", playOnAwake=False, spatialBlend=0)],
                children=[obj("CameraRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
                    comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
@@ -214,7 +221,8 @@ def camera_rig():
                             startSize=0.1, startColor=[1, 1, 1, 0.5], emissionRate=60, maxParticles=80,
                             shapeAngle=0, shapeRadius=8, velocityStretch=0.1, simulationSpace=0)])])
     distant = obj("DistantCamera", active=False, pos=(0, 14, -48), rot=(13, 0, 0),
-                  components=[comp("Camera", fieldOfView=55, nearClipPlane=0.5, farClipPlane=6000, depth=0, cullingMask=WORLD_CAMERAS)])
+                  components=[view(55, 0.5, 0),
+                        comp("AudioListener")])
     pivot = obj("CameraPivot", tag="CameraPivot", children=[main, distant])
     (x, y, z), yaw = W.MARKERS[0]
     rig = obj("CameraRig", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0),
@@ -222,7 +230,8 @@ def camera_rig():
                                followTilt=True, followInFixedStep=False)],
               children=[pivot])
     orbit = obj("OrbitCamera", active=False,
-                components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=1, cullingMask=WORLD_CAMERAS),
+                components=[view(60, 0.5, 1),
+                            comp("AudioListener"),
                             comp("OrbitCameraRig", target=PLAYER, distance=40, distanceMin=20, distanceMax=120,
                                  xSpeed=120, ySpeed=120, yMinLimit=-10, yMaxLimit=80)],
                 children=[obj("OrbitRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
@@ -263,7 +272,7 @@ def cut_scenes():
         drift = comp("Tween", property=0, to=vec((pos[0], pos[1] + 20, pos[2] + 120)), duration=4, playOnStart=True)
         drift["from"] = vec(pos)
         cam = obj(f"{name}Camera", pos=pos, rot=rot,
-                  components=[comp("Camera", fieldOfView=55, nearClipPlane=1, farClipPlane=6000, depth=5, cullingMask=WORLD_CAMERAS), drift])
+                  components=[view(55, 1, 5), drift])
         out.append(obj(name, active=False, components=[comp("CutSceneTimeout", length=4, firstPart=first)],
                        children=[cam]))
     return obj("CutScenes", children=out)
@@ -321,7 +330,7 @@ def promo_scenes():
             _part(f"Promo{i}Fin", (0, 1.2, -3.8), (0.22, 2.0, 1.4), trim),
         ])
         camera = obj(f"Promo{i}Camera", pos=cam, rot=look(cam, focus), components=[
-            comp("Camera", fieldOfView=50, nearClipPlane=1, farClipPlane=6000, depth=4, cullingMask=WORLD_CAMERAS),
+            view(50, 1, 4),
             drift])
         out.append(obj(f"Promo{i}", active=False, children=[camera, craft]))
     return obj("PromoScenes", children=out)
