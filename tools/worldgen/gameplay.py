@@ -182,6 +182,8 @@ def player():
              circleSound="coin", waterPickUp="water", blastSoundOfCraft="explosion",
              level6SmokeEngineFault="Player/EngineSmoke",
              level6FinishLandingFlag="Levels/Level6/LandingFlag",
+             imageFillFuel=f"{HUD}/FuelGauge/ImageFillFuel",
+             _jumpButton=f"{HUD}/ButtonJump", _jumpHighlitedImage="generated:ring",
              blastparticals="prefab:Explosion",
              secondCamera="Player/SecondCamera",
              cockpitCamera="Player/CockpitCamera",
@@ -358,6 +360,7 @@ def game_controller():
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
              fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
              controlsOfCraft=HUD,
+             jumpButton=f"{HUD}/ButtonJump", imageFuel=f"{HUD}/FuelGauge",
              promoScene=[f"PromoScenes/Promo{i}" for i in range(len(PROMO_VIEWS))],
              animRankGivenShowAfterFinish=f"{CANVAS}/ShowBarDollarRank/RankInsignia",
              rankImages=[f"{CANVAS}/ShowBarDollarRank/RankInsignia/Insignia{i}" for i in range(1, 11)],
@@ -500,7 +503,16 @@ def hud_buttons():
     coins = ui("CoinsHud", at((0, 1), (200, 48), (160, -28)), [image(PANEL, "generated:rounded", imageType="Sliced")],
                children=[ui("CoinIcon", at((0, 0.5), (32, 32), (10, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
                          ui("CoinsText", rect((0, 0), (1, 1), (-56, 0), (22, 0)), label("0", 24, "MiddleLeft", bold=True))])
-    return [brake, air, yaw_l, yaw_r, camera, speed, pause, coins]
+    # Level 8's jump out of the craft; set-up shows it there.
+    jump = button("ButtonJump", at((1, 0), (96, 96), (-130, 260)), "", [action("GameController", "CheckForLevelsInPlay",
+                                                                               "jumpButtonPress")],
+                  key="hud_jump", size=20)
+    jump["active"] = False
+    # The fuel of levels 10 and 40: the yellow line under the clock.
+    fuel = ui("FuelGauge", at((0.5, 1), (300, 14), (0, -88)), [image([0.05, 0.08, 0.15, 0.7])], children=[
+        ui("ImageFillFuel", stretch(), [image(BUTTON_HOT, imageType="Filled", fillMethod="Horizontal", fillAmount=1)])],
+        active=False)
+    return [brake, air, yaw_l, yaw_r, camera, speed, pause, coins, jump, fuel]
 
 
 def pulse():
