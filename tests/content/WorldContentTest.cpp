@@ -16,7 +16,9 @@
 
 #include <sys/wait.h>
 
+#include "flight/InputAxisScrollbar.h"
 #include "missions/EnemyCraftRacing.h"
+#include "missions/TimeCountDown.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,8 +27,6 @@
 #include "platform/physics/HeightFieldCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "flight/InputAxisScrollbar.h"
-#include "missions/TimeCountDown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "play/AllCraftCollisionControls.h"
