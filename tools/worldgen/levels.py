@@ -125,7 +125,7 @@ def craft_model(prefix, color):
 # Targets are drawn unlit so that their colour stays what it is under every level's sky.
 
 # ---- Level 1: take off and fly through two checkpoint rings.
-L1_RINGS = ((130.0, 135.0, 760.0), (1450.0, 150.0, -1400.0))
+L1_RINGS = ((130.0, 135.0, 760.0), (620.0, 175.0, 1330.0))
 
 
 def level1():
