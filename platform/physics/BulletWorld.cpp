@@ -1,6 +1,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/WheelSolver.h"
 
 namespace platform {
 namespace {
@@ -787,8 +789,8 @@ void BulletWorld::UpdateJointAngles() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Wheels: a ray along the body's down axis per wheel, an implicit spring and damper, and tyre
-// forces at the contact, all handed to the body as forces for this step.
+// Wheels: a ray along the body's down axis per wheel, then the grounded wheels of each body are
+// solved together (WheelSolver) and their forces handed to the body for this step.
 
 void BulletWorld::RunWheels(float dt) {
   if (wheels_.empty()) return;
@@ -811,75 +813,99 @@ void BulletWorld::RunWheels(float dt) {
             std::max(0.0f, wheel.suspensionDistance) + std::max(0.0f, wheel.radius), {}};
     Options o;
     o.triggers = QueryTriggerInteraction::Ignore;
-    o.exclude = b->rb;
+    o.exclude = b->rb;  // the body's own colliders, wherever its wheels sit
     const int layer = wheel.gameObject().layer();
     o.layerMask = 0;
     for (int l = 0; l < 32; ++l)
       if (!owner_.IgnoresLayerCollision(layer, l)) o.layerMask |= 1 << l;
-    if (p.travel > 0 && Raycast(p.top, -p.up, p.travel, o, &p.hit)) {
+    // The ray starts a travel's length above the top, so ground that has come above the top (a
+    // body that sank, a wheel mounted low) still pushes back instead of being missed from inside.
+    const float lift = p.travel;
+    if (p.travel > 0 && Raycast(p.top + p.up * lift, -p.up, lift + p.travel + kTouching, o, &p.hit)) {
+      p.hit.distance -= lift;
       wheel.grounded_ = true;
       probes.push_back(p);
     } else {
       wheel.rpm_ *= 0.98f;  // spins down in the air
     }
   }
-  const Vector3 g = owner_.gravity();
-  for (const Probe& p : probes) {
-    int grounded = 0;
-    for (const Probe& q : probes) grounded += q.body == p.body;
-    BodyRecord& b = *p.body;
+
+  std::vector<bool> solved(probes.size(), false);
+  std::vector<WheelSolver::Wheel> contacts;
+  std::vector<const Probe*> group;
+  for (size_t first = 0; first < probes.size(); ++first) {
+    if (solved[first]) continue;
+    BodyRecord& b = *probes[first].body;
     Rigidbody& rb = *b.rb;
-    WheelCollider& wheel = *p.wheel;
+    group.clear();
+    contacts.clear();
+    for (size_t i = first; i < probes.size(); ++i)
+      if (probes[i].body == &b) {
+        solved[i] = true;
+        group.push_back(&probes[i]);
+      }
+
+    WheelSolver::Body body;
+    body.inverseMass = 1.0f / std::max(rb.mass, kMinimumMass);
     const btMatrix3x3& invI = b.body->getInvInertiaTensorWorld();
-    const float invMass = 1.0f / std::max(rb.mass, kMinimumMass);
-    const Vector3 com = FromBt(b.body->getCenterOfMassPosition());
-    const Vector3 n = p.hit.normal;
-    const Vector3 center = p.hit.point + p.up * wheel.radius;
-    const Vector3 arm = center - com;
-    // Mass felt at the wheel along a direction, shared among the grounded wheels.
-    auto massAlong = [&](Vector3 d) {
-      const btVector3 r = ToBt(Vector3::Cross(arm, d));
-      return 1.0f / ((invMass + r.dot(invI * r)) * grounded);
-    };
-    auto pointVelocity = [&](Vector3 at) { return rb.velocity_ + Vector3::Cross(rb.angularVelocity_, at - com); };
+    for (int r = 0; r < 3; ++r) body.inverseInertia[r] = FromBt(invI.getRow(r));
+    const int bits = rb.constraints;
+    body.linearFactor = {bits & FreezePositionX ? 0.0f : 1.0f, bits & FreezePositionY ? 0.0f : 1.0f,
+                         bits & FreezePositionZ ? 0.0f : 1.0f};
+    body.angularFactor = {bits & FreezeRotationX ? 0.0f : 1.0f, bits & FreezeRotationY ? 0.0f : 1.0f,
+                          bits & FreezeRotationZ ? 0.0f : 1.0f};
+    body.centerOfMass = FromBt(b.body->getCenterOfMassPosition());
+    PendingMotion(b, dt, body.velocity, body.angularVelocity);
 
-    const float compression = p.travel - p.hit.distance;
-    const float k = std::max(0.0f, wheel.suspensionSpring), c = std::max(0.0f, wheel.suspensionDamper);
-    // The springs carry the body together, so each one feels its share of the whole mass.
-    const float mUp = std::max(rb.mass, kMinimumMass) / grounded;
-    const float vUp = Vector3::Dot(pointVelocity(p.top), p.up) + (rb.useGravity ? Vector3::Dot(g, p.up) * dt : 0);
-    const float spring = std::max(0.0f, (k * compression - (k * dt + c) * vUp) / (1 + (k * dt * dt + c * dt) / mUp));
+    for (const Probe* p : group) {
+      WheelCollider& wheel = *p->wheel;
+      const Vector3 n = p->hit.normal;
+      const Vector3 steered = Quaternion::AngleAxis(wheel.steerAngle, p->up) * rb.transform().forward();
+      Vector3 forward = Vector3::ProjectOnPlane(steered, n).normalized();
+      if (forward == Vector3::zero()) forward = Vector3::ProjectOnPlane(rb.transform().up(), n).normalized();
+      WheelSolver::Wheel c;
+      c.point = p->hit.point + p->up * wheel.radius;  // the wheel's centre
+      c.normal = n;
+      c.forward = forward;
+      c.compression = p->travel - p->hit.distance;
+      c.spring = wheel.suspensionSpring;
+      c.damper = wheel.suspensionDamper;
+      c.drive = wheel.radius > 0 ? wheel.motorTorque / wheel.radius : 0;
+      c.brake = wheel.radius > 0 ? wheel.brakeTorque / wheel.radius : 0;
+      c.grip = kWheelGrip;
+      contacts.push_back(c);
 
-    const Vector3 steered = Quaternion::AngleAxis(wheel.steerAngle, p.up) * rb.transform().forward();
-    Vector3 forward = Vector3::ProjectOnPlane(steered, n).normalized();
-    if (forward == Vector3::zero()) forward = Vector3::ProjectOnPlane(rb.transform().up(), n).normalized();
-    const Vector3 side = Vector3::Cross(n, forward).normalized();
-    const Vector3 v = pointVelocity(p.hit.point);
-    const float vForward = Vector3::Dot(v, forward);
-    const float vSide = Vector3::Dot(v, side);
-    float lateral = -vSide * massAlong(side) / dt;
-    float drive = wheel.radius > 0 ? wheel.motorTorque / wheel.radius : 0;
-    if (wheel.brakeTorque > 0 && wheel.radius > 0) {
-      const float stop = std::fabs(vForward) * massAlong(forward) / dt;  // no more than stops the wheel
-      drive -= Mathf::Sign(vForward) * std::min(wheel.brakeTorque / wheel.radius, stop);
+      const Vector3 v = rb.velocity_ + Vector3::Cross(rb.angularVelocity_, p->hit.point - body.centerOfMass);
+      wheel.compression_ = std::clamp(c.compression, 0.0f, p->travel);
+      wheel.groundPoint_ = p->hit.point;
+      wheel.groundNormal_ = n;
+      wheel.groundCollider_ = p->hit.collider;
+      wheel.rpm_ = wheel.radius > 0 ? Vector3::Dot(v, forward) / (2 * Mathf::PI * wheel.radius) * 60 : 0;
     }
-    const float grip = kWheelGrip * spring;
-    const float tangential = std::sqrt(lateral * lateral + drive * drive);
-    if (tangential > grip && tangential > 0) {
-      lateral *= grip / tangential;
-      drive *= grip / tangential;
-    }
-    rb.AddForceAtPosition(p.up * spring + forward * drive + side * lateral, center);
-    wheel.compression_ = compression;
-    wheel.groundPoint_ = p.hit.point;
-    wheel.groundNormal_ = n;
-    wheel.groundCollider_ = p.hit.collider;
-    wheel.rpm_ = wheel.radius > 0 ? vForward / (2 * Mathf::PI * wheel.radius) * 60 : 0;
+    const std::vector<Vector3> forces = WheelSolver::Solve(body, contacts, dt);
+    for (size_t i = 0; i < contacts.size(); ++i) rb.AddForceAtPosition(forces[i], contacts[i].point);
   }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The step.
+
+void BulletWorld::PendingMotion(const BodyRecord& b, float dt, Vector3& v, Vector3& w) const {
+  const Rigidbody& rb = *b.rb;
+  const float invMass = 1.0f / std::max(rb.mass, kMinimumMass);
+  const Vector3 gravity = rb.useGravity ? owner_.gravity() : Vector3::zero();
+  v = rb.velocity_ + (rb.force_ * invMass + rb.acceleration_ + gravity) * dt + rb.impulse_ * invMass +
+      rb.velocityChange_;
+  const Vector3 spin = FromBt(b.body->getInvInertiaTensorWorld() * ToBt(rb.torque_ * dt + rb.angularImpulse_));
+  w = rb.angularVelocity_ + spin + rb.angularAcceleration_ * dt + rb.angularVelocityChange_;
+  const int bits = rb.constraints;
+  if (bits & FreezePositionX) v.x = 0;
+  if (bits & FreezePositionY) v.y = 0;
+  if (bits & FreezePositionZ) v.z = 0;
+  if (bits & FreezeRotationX) w.x = 0;
+  if (bits & FreezeRotationY) w.y = 0;
+  if (bits & FreezeRotationZ) w.z = 0;
+}
 
 void BulletWorld::Integrate(BodyRecord& b, float dt) {
   Rigidbody& rb = *b.rb;
@@ -914,19 +940,8 @@ void BulletWorld::Integrate(BodyRecord& b, float dt) {
     b.preStepVelocity = Vector3::zero();
     return;
   }
-  const float invMass = 1.0f / std::max(rb.mass, kMinimumMass);
-  const Vector3 gravity = rb.useGravity ? owner_.gravity() : Vector3::zero();
-  Vector3 v = rb.velocity_ + (rb.force_ * invMass + rb.acceleration_ + gravity) * dt + rb.impulse_ * invMass +
-              rb.velocityChange_;
-  const Vector3 spin = FromBt(body.getInvInertiaTensorWorld() * ToBt(rb.torque_ * dt + rb.angularImpulse_));
-  Vector3 w = rb.angularVelocity_ + spin + rb.angularAcceleration_ * dt + rb.angularVelocityChange_;
-  const int bits = rb.constraints;
-  if (bits & FreezePositionX) v.x = 0;
-  if (bits & FreezePositionY) v.y = 0;
-  if (bits & FreezePositionZ) v.z = 0;
-  if (bits & FreezeRotationX) w.x = 0;
-  if (bits & FreezeRotationY) w.y = 0;
-  if (bits & FreezeRotationZ) w.z = 0;
+  Vector3 v, w;
+  PendingMotion(b, dt, v, w);
   v *= std::max(0.0f, 1 - rb.drag * dt);
   w *= std::max(0.0f, 1 - rb.angularDrag * dt);
   body.setLinearVelocity(ToBt(v));
@@ -1053,13 +1068,13 @@ void BulletWorld::Step(float dt) {
     c.synced = t.localToWorldMatrix();
   }
 
+  // Mass and freezes first: the wheels and hinge springs work with this step's values.
+  for (auto& b : bodies_)
+    if (b->built) ApplyBodyState(*b);
   RunWheels(dt);
   RunHingeSprings(dt);
-  for (auto& b : bodies_) {
-    if (!b->built) continue;
-    ApplyBodyState(*b);
-    Integrate(*b, dt);
-  }
+  for (auto& b : bodies_)
+    if (b->built) Integrate(*b, dt);
   world_->stepSimulation(dt, 0, dt);
   for (auto& b : bodies_) {
     if (!b->built) continue;
@@ -1178,6 +1193,176 @@ float QueryLength(float maxDistance) {
 
 }  // namespace
 
+namespace {
+
+// Ray tests of the primitive shapes in their own frame, for the segment p + t d, t in [0, 1]. A
+// segment that starts inside the shape does not hit it. Bullet's own ray-convex test is an
+// iteration that lands centimetres, on large boxes decimetres, off the surface.
+bool RayBox(const btVector3& p, const btVector3& d, const btVector3& half, float& t, btVector3& normal) {
+  float enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT, side = 0;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (p[i] < -half[i] || p[i] > half[i]) return false;
+      continue;
+    }
+    float t0 = (-half[i] - p[i]) / d[i], t1 = (half[i] - p[i]) / d[i];
+    float face = -1;
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      face = 1;
+    }
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+      side = face;
+    }
+    exit = std::min(exit, t1);
+  }
+  if (axis < 0 || enter > exit || enter < 0 || enter > 1) return false;
+  t = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = side;
+  return true;
+}
+
+bool RaySphere(const btVector3& p, const btVector3& d, float r, float& t, btVector3& normal) {
+  const float a = d.length2(), b = p.dot(d), c = p.length2() - r * r;
+  if (c <= 0 || a <= 0) return false;
+  const float disc = b * b - a * c;
+  if (disc < 0) return false;
+  const float at = (-b - std::sqrt(disc)) / a;
+  if (at < 0 || at > 1) return false;
+  t = at;
+  normal = (p + d * at).normalized();
+  return true;
+}
+
+bool RayCapsule(const btVector3& p, const btVector3& d, int axis, float halfHeight, float r, float& t,
+                btVector3& normal) {
+  btVector3 nearest = btVector3(0, 0, 0);
+  nearest[axis] = std::clamp(p[axis], -halfHeight, halfHeight);
+  if ((p - nearest).length2() <= r * r) return false;  // starts inside
+  bool found = false;
+  // The side, between the end caps.
+  btVector3 pa = p, da = d;
+  pa[axis] = 0;
+  da[axis] = 0;
+  const float a = da.length2(), b = pa.dot(da), c = pa.length2() - r * r;
+  if (a > 1e-12f) {
+    const float disc = b * b - a * c;
+    if (disc >= 0) {
+      const float at = (-b - std::sqrt(disc)) / a;
+      const float along = p[axis] + d[axis] * at;
+      if (at >= 0 && at <= 1 && along >= -halfHeight && along <= halfHeight) {
+        t = at;
+        normal = (pa + da * at).normalized();
+        found = true;
+      }
+    }
+  }
+  for (float end : {-halfHeight, halfHeight}) {
+    btVector3 centre(0, 0, 0);
+    centre[axis] = end;
+    float at;
+    btVector3 n;
+    if (RaySphere(p - centre, d, r, at, n) && (!found || at < t)) {
+      t = at;
+      normal = n;
+      found = true;
+    }
+  }
+  return found;
+}
+
+// Nearest hit of one shape at a world pose.
+bool RayShape(const btVector3& from, const btVector3& to, btCollisionObject* object, const btCollisionShape* shape,
+              const btTransform& pose, float& t, btVector3& normal) {
+  const btVector3 p = pose.invXform(from), d = pose.invXform(to) - p;
+  bool hit = false;
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      hit = RayBox(p, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, normal);
+      break;
+    case SPHERE_SHAPE_PROXYTYPE:
+      hit = RaySphere(p, d, static_cast<const btSphereShape*>(shape)->getRadius(), t, normal);
+      break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      hit = RayCapsule(p, d, capsule->getUpAxis(), capsule->getHalfHeight(), capsule->getRadius(), t, normal);
+      break;
+    }
+    case EMPTY_SHAPE_PROXYTYPE:
+      return false;
+    default: {
+      // Hulls, meshes and height fields: Bullet's tests, the GJK one for hulls.
+      btCollisionWorld::ClosestRayResultCallback nearest(from, to);
+      nearest.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+      btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                      btTransform(btQuaternion::getIdentity(), to), object, shape, pose, nearest);
+      if (!nearest.hasHit()) return false;
+      t = nearest.m_closestHitFraction;
+      normal = nearest.m_hitNormalWorld.normalized();
+      return true;
+    }
+  }
+  if (hit) normal = pose.getBasis() * normal;
+  return hit;
+}
+
+}  // namespace
+
+std::vector<BulletWorld::RayPart> BulletWorld::CastRay(const btVector3& from, const btVector3& to,
+                                                       const Options& options, bool triggers) const {
+  struct Broad : btBroadphaseRayCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+    std::vector<btCollisionObject*> objects;
+  } broad;
+  const btVector3 dir = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) {
+    broad.m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+    broad.m_signs[i] = broad.m_rayDirectionInverse[i] < 0;
+  }
+  broad.m_lambda_max = dir.dot(to - from);
+  broadphase_->rayTest(from, to, broad);
+
+  std::vector<RayPart> parts;
+  auto add = [&](const Tag& tag, int index, float t, const btVector3& normal) {
+    const ColliderRecord* c = Resolve(tag, index);
+    if (!c || !Accepts(*c, options, triggers)) return;
+    for (RayPart& part : parts)
+      if (part.record == c) {
+        if (t < part.fraction) part = RayPart{c, t, normal};
+        return;
+      }
+    parts.push_back(RayPart{c, t, normal});
+  };
+  for (btCollisionObject* object : broad.objects) {
+    const Tag* tag = TagOf(object);
+    if (!tag || !ProxyPasses(object, options, triggers)) continue;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    float t;
+    btVector3 normal;
+    if (shape->isCompound()) {
+      const auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (RayShape(from, to, object, compound->getChildShape(i), pose * compound->getChildTransform(i), t, normal))
+          add(*tag, i, t, normal);
+    } else if (RayShape(from, to, object, shape, pose, t, normal)) {
+      add(*tag, -1, t, normal);
+    }
+  }
+  // Nearest first; equal distances by registration, so results do not depend on the broadphase.
+  std::sort(parts.begin(), parts.end(), [](const RayPart& x, const RayPart& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.record->id < y.record->id;
+  });
+  return parts;
+}
+
 bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, const Options& options,
                           RaycastHit* hit) {
   Flush();
@@ -1187,30 +1372,10 @@ bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
   if (dir == Vector3::zero() || length <= 0 || !ClipToWorld(*broadphase_, origin, dir, length, 1.0f, enter, exit))
     return false;
   const btVector3 from = ToBt(origin + dir * enter), to = ToBt(origin + dir * exit);
-
-  struct Callback : btCollisionWorld::ClosestRayResultCallback {
-    Callback(const btVector3& a, const btVector3& b, const BulletWorld& w, const Options& o)
-        : ClosestRayResultCallback(a, b), world(w), options(o), triggers(HitTriggers(o)) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return world.ProxyPasses(static_cast<const btCollisionObject*>(proxy->m_clientObject), options, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-      const ColliderRecord* c = world.Resolve(*TagOf(r.m_collisionObject),
-                                              r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-      if (!c || !world.Accepts(*c, options, triggers)) return m_closestHitFraction;
-      record = c;
-      return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-    const BulletWorld& world;
-    const Options& options;
-    bool triggers;
-    const ColliderRecord* record = nullptr;
-  } callback(from, to, *this, options);
-  world_->rayTest(from, to, callback);
-  if (!callback.hasHit() || !callback.record) return false;
-  if (hit)
-    *hit = MakeHit(*callback.record, callback.m_hitPointWorld, callback.m_hitNormalWorld,
-                   enter + callback.m_closestHitFraction * (exit - enter));
+  const std::vector<RayPart> parts = CastRay(from, to, options, HitTriggers(options));
+  if (parts.empty()) return false;
+  const RayPart& nearest = parts.front();
+  if (hit) *hit = MakeHit(*nearest.record, from.lerp(to, nearest.fraction), nearest.normal, enter + nearest.fraction * (exit - enter));
   return true;
 }
 
@@ -1224,49 +1389,8 @@ std::vector<RaycastHit> BulletWorld::RaycastAll(Vector3 origin, Vector3 directio
   if (dir == Vector3::zero() || length <= 0 || !ClipToWorld(*broadphase_, origin, dir, length, 1.0f, enter, exit))
     return hits;
   const btVector3 from = ToBt(origin + dir * enter), to = ToBt(origin + dir * exit);
-
-  struct Found {
-    const ColliderRecord* record;
-    float fraction;
-    btVector3 point, normal;
-  };
-  struct Callback : btCollisionWorld::RayResultCallback {
-    Callback(const btVector3& a, const btVector3& b, const BulletWorld& w, const Options& o)
-        : from(a), to(b), world(w), options(o), triggers(HitTriggers(o)) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return world.ProxyPasses(static_cast<const btCollisionObject*>(proxy->m_clientObject), options, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-      const ColliderRecord* c = world.Resolve(*TagOf(r.m_collisionObject),
-                                              r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-      if (!c || !world.Accepts(*c, options, triggers)) return m_closestHitFraction;
-      const btVector3 normal = normalInWorldSpace
-                                   ? r.m_hitNormalLocal
-                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      btVector3 point;
-      point.setInterpolate3(from, to, r.m_hitFraction);
-      // One hit per collider: the nearest.
-      for (Found& f : found)
-        if (f.record == c) {
-          if (r.m_hitFraction < f.fraction) f = Found{c, r.m_hitFraction, point, normal};
-          return m_closestHitFraction;
-        }
-      found.push_back(Found{c, r.m_hitFraction, point, normal});
-      m_collisionObject = r.m_collisionObject;
-      return m_closestHitFraction;
-    }
-    btVector3 from, to;
-    const BulletWorld& world;
-    const Options& options;
-    bool triggers;
-    std::vector<Found> found;
-  } callback(from, to, *this, options);
-  world_->rayTest(from, to, callback);
-  std::sort(callback.found.begin(), callback.found.end(), [](const Found& x, const Found& y) {
-    return x.fraction != y.fraction ? x.fraction < y.fraction : x.record->id < y.record->id;
-  });
-  for (const Found& f : callback.found)
-    hits.push_back(MakeHit(*f.record, f.point, f.normal, enter + f.fraction * (exit - enter)));
+  for (const RayPart& part : CastRay(from, to, options, HitTriggers(options)))
+    hits.push_back(MakeHit(*part.record, from.lerp(to, part.fraction), part.normal, enter + part.fraction * (exit - enter)));
   return hits;
 }
 

@@ -126,6 +126,13 @@ class BulletWorld {
   bool Accepts(const ColliderRecord& c, const Options& o, bool hitTriggers) const;
   bool ProxyPasses(const btCollisionObject* o, const Options& options, bool hitTriggers) const;
   RaycastHit MakeHit(const ColliderRecord& c, const btVector3& point, const btVector3& normal, float distance) const;
+  // What the segment from..to enters, nearest first, one entry per collider (its nearest).
+  struct RayPart {
+    const ColliderRecord* record;
+    float fraction;
+    btVector3 normal;
+  };
+  std::vector<RayPart> CastRay(const btVector3& from, const btVector3& to, const Options& options, bool triggers) const;
 
  private:
   struct WheelRecord {
@@ -165,6 +172,8 @@ class BulletWorld {
   void DropJointsOf(const BodyRecord& b);
   void ApplyBodyState(BodyRecord& b);
   void RunWheels(float dt);
+  // The velocities the next step gives a body from its gathered forces and gravity, before drag.
+  void PendingMotion(const BodyRecord& b, float dt, Vector3& v, Vector3& w) const;
   void RunHingeSprings(float dt);
   void Integrate(BodyRecord& b, float dt);
   void WriteBack(BodyRecord& b);

@@ -1,7 +1,11 @@
 #pragma once
 // A wheel under a rigid body: a ray along the body's down axis is its suspension (spring and
 // damper), and at the contact it drives (motorTorque / radius along the wheel's forward), brakes
-// and grips sideways. The wheel's own transform plus center is the top of its travel.
+// and grips sideways. The wheel's own transform plus center is the top of its travel. The ray
+// never sees the body's own colliders, and it also finds ground that has come above the top (the
+// suspension then counts as fully compressed and keeps pushing). The grounded wheels of a body are
+// solved together with its mass and inertia, so springs of any stiffness hold light and heavy
+// bodies alike, each wheel carrying its share of the weight.
 #include "platform/core/ComponentType.h"
 
 namespace platform {
@@ -22,6 +26,7 @@ class WheelCollider : public Component {
   float steerAngle = 0;             // degrees about the body's up axis
   Vector3 center;
 
+  // Touching the ground in the last step (within 5 mm of the tyre).
   bool isGrounded() const { return grounded_; }
   float rpm() const { return rpm_; }
   // Where the wheel touched the ground in the last step (valid while grounded).

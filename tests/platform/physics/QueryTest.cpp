@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestKit.h"
+#include <cmath>
+
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -124,6 +127,62 @@ TEST_F(Queries, SphereCastCatchesWhatTheThinRayPassesBy) {
   EXPECT_NEAR(hit.point.x, 0.5f, 0.025f);
   EXPECT_NEAR(hit.point.z, 19.5f, 0.025f);
   EXPECT_FALSE(Physics::SphereCast({0, 0, 16.5f}, 0.4f, {0, 0, 1}, hit, 10));
+}
+
+TEST(RayShapes, RaysMeetBoxesSpheresAndCapsulesOnTheirSurface) {
+  Engine engine;
+  // A runway-sized slab, a tilted crate, a ball, and a capsule lying along x (ends at x 42 +- 1).
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [
+    {"name": "Runway", "position": [130, 79.85, -50], "components": [{"type": "BoxCollider", "size": [60, 0.3, 700]}]},
+    {"name": "Crate", "position": [0, 0, -50], "rotation": [20, 30, 0],
+     "components": [{"type": "BoxCollider", "size": [2, 1, 4]}]},
+    {"name": "Ball", "position": [20, 0, -50], "components": [{"type": "SphereCollider", "radius": 2}]},
+    {"name": "Pill", "position": [40, 0, -50], "rotation": [0, 90, 0],
+     "components": [{"type": "CapsuleCollider", "radius": 1, "height": 6, "direction": 2}]}]})",
+                                              "shapes.json"));
+  RaycastHit hit;
+  // Anywhere on the slab, from any height, the ray stops on its top face.
+  for (int i = 0; i < 40; ++i) {
+    const Vector3 from{101.0f + (i * 7) % 58, 80.3f + 0.05f * (i % 13), -395.0f + 17.5f * i};
+    SCOPED_TRACE(testing::Message() << "from " << from.x << " " << from.y << " " << from.z);
+    ASSERT_TRUE(Physics::Raycast(from, Vector3::down(), hit, 2));
+    EXPECT_NEAR(hit.point.y, 80, 1e-4f);
+    EXPECT_NEAR(hit.distance, from.y - 80, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-5f);
+  }
+  EXPECT_FALSE(Physics::Raycast({130, 79.9f, -50}, Vector3::down(), 2));  // from inside: no hit
+
+  const Quaternion tilt = Quaternion::Euler(20, 30, 0);
+  const Vector3 crate{0, 0, -50};
+  struct Case {
+    const char* name;
+    Vector3 from, direction;
+    const char* collider;
+    float distance;
+    Vector3 normal;
+  };
+  const Case cases[] = {
+      {"crate's end face", crate + tilt * Vector3{5, 0.2f, 0.5f}, tilt * Vector3{-1, 0, 0}, "Crate", 4,
+       tilt * Vector3{1, 0, 0}},
+      {"crate's underside", crate + tilt * Vector3{0.3f, -3, 1}, tilt * Vector3{0, 1, 0}, "Crate", 2.5f,
+       tilt * Vector3{0, -1, 0}},
+      {"ball off its axis", {21, 10, -50}, Vector3::down(), "Ball", 10 - std::sqrt(3.0f), Vector3{1, std::sqrt(3.0f), 0} / 2},
+      {"capsule's side", {41, 10, -50}, Vector3::down(), "Pill", 9, Vector3::up()},
+      {"capsule's rounded end", {42.6f, 10, -50}, Vector3::down(), "Pill", 9.2f, Vector3{0.6f, 0.8f, 0}},
+      {"capsule's tip", {50, 0, -50}, Vector3::left(), "Pill", 7, Vector3::right()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Physics::Raycast(c.from, c.direction, hit, 20));
+    EXPECT_EQ(hit.collider->gameObject().name(), c.collider);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    const Vector3 point = c.from + c.direction.normalized() * c.distance;
+    EXPECT_NEAR(Vector3::Distance(hit.point, point), 0, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0, 1e-4f);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(c.from, c.direction, 20);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NEAR(all[0].distance, c.distance, 1e-4f);
+  }
 }
 
 TEST_F(Queries, OverlapSphereFindsWhatItTouches) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "PhysicsTestKit.h"
 #include "platform/core/Log.h"
@@ -95,6 +99,174 @@ TEST(Wheels, LeaveTheGroundWhenTheBodyIsLifted) {
   GameObject::Find("Cart")->transform().SetPosition({0, 10, 0});
   Steps(engine, 1);
   for (WheelCollider* w : Wheels()) EXPECT_FALSE(w->isGrounded());
+}
+
+// A craft like the player's: a 9 x 1.5 x 8.5 m body box above its origin, which is its centre of
+// mass; a nose wheel 3 m ahead and two main wheels 1.6 m out and 0.4 m behind, their tops 0.35 m
+// below the origin, 0.3 m of travel and 0.4 m radius. The ground's surface is at y = 80.
+struct Rig {
+  const char* name;
+  float mass, spring, damper;
+  float torque;  // per wheel: 1.5 m/s2 for the whole craft
+};
+const Rig kRigs[] = {
+    {"light craft, soft springs", 0.9f, 60, 8, 0.18f},
+    {"light craft, default springs", 0.9f, 35000, 4500, 0.18f},
+    {"heavy craft, default springs", 1000, 35000, 4500, 200},
+};
+
+struct Ground {
+  const char* name;
+  std::string json;
+};
+
+std::vector<Ground> Grounds() {
+  std::string heights;
+  for (int i = 0; i < 9 * 17; ++i) heights += i ? ", 0.8" : "0.8";
+  return {
+      {"runway box", R"({"name": "Ground", "position": [0, 79.85, 0],
+                         "components": [{"type": "BoxCollider", "size": [60, 0.3, 700]}]})"},
+      {"height field", R"({"name": "Ground", "position": [-200, 0, -400], "components": [{"type": "HeightFieldCollider",
+                           "resolutionX": 9, "resolutionZ": 17, "size": [400, 100, 800], "heights": [)" +
+                           heights + "]}]}"},
+  };
+}
+
+// The craft's body and wheels; body is the box collider's fields, parts more children.
+std::string Craft(const Rig& rig, float y, const std::string& body = R"("size": [9, 1.5, 8.5], "center": [0, 0.45, 0])",
+                  const std::string& parts = "") {
+  auto wheel = [&](const char* name, const char* at) {
+    return std::string(R"({"name": ")") + name + R"(", "position": )" + at +
+           R"(, "components": [{"type": "WheelCollider", "radius": 0.4, "suspensionDistance": 0.3, "suspensionSpring": )" +
+           std::to_string(rig.spring) + R"(, "suspensionDamper": )" + std::to_string(rig.damper) + "}]}";
+  };
+  return R"({"name": "Craft", "position": [0, )" + std::to_string(y) + R"(, -300],
+      "components": [{"type": "Rigidbody", "mass": )" + std::to_string(rig.mass) + R"(},
+                     {"type": "BoxCollider", )" + body + R"(}, {"type": "ContactLog"}],
+      "children": [)" + parts + wheel("Nose", "[0, -0.35, 3]") + ", " + wheel("Left", "[-1.6, -0.35, -0.4]") + ", " +
+         wheel("Right", "[1.6, -0.35, -0.4]") + "]}";
+}
+
+// By the lever rule the nose wheel carries 0.4 / 3.4 of the weight, each main wheel 1.5 / 3.4.
+float NoseCompression(const Rig& r) { return 0.4f / 3.4f * r.mass * 9.81f / r.spring; }
+float MainCompression(const Rig& r) { return 1.5f / 3.4f * r.mass * 9.81f / r.spring; }
+// The origin's height when the craft stands: the tops' 0.35 m plus the 0.7 m reach, less the
+// compression under the origin (0.4 / 3.4 of the way from the main wheels to the nose).
+float StandingHeight(const Rig& r) {
+  const float main = MainCompression(r);
+  return 80 + 0.35f + 0.7f - (main + (NoseCompression(r) - main) * 0.4f / 3.4f);
+}
+
+class CraftWheels : public ::testing::Test {
+ protected:
+  void Load(const Ground& ground, const std::string& craft) {
+    engine.reset();  // engines nest: the old one goes before the new one is made
+    engine = std::make_unique<Engine>();
+    ASSERT_TRUE(engine->scenes().LoadNowFromText(R"({"objects": [)" + ground.json + ", " + craft + "]}", "craft.json"));
+    GameObject* g = GameObject::Find("Craft");
+    ASSERT_NE(g, nullptr);
+    body = g->GetComponent<Rigidbody>();
+    log = g->GetComponent<ContactLog>();
+    wheels = g->GetComponentsInChildren<WheelCollider>();
+    ASSERT_EQ(wheels.size(), 3u);
+  }
+  // Steps n times; counts the steps on which some wheel lost the ground.
+  int StepsOffTheGround(int n) {
+    int off = 0;
+    for (int i = 0; i < n; ++i) {
+      Steps(*engine, 1);
+      for (WheelCollider* w : wheels) off += !w->isGrounded();
+    }
+    return off;
+  }
+  void ExpectStanding(const Rig& rig) {
+    EXPECT_NEAR(body->position().y, StandingHeight(rig), 0.003f);
+    EXPECT_NEAR(wheels[0]->compression(), NoseCompression(rig), std::max(0.1f * NoseCompression(rig), 1e-4f));
+    for (WheelCollider* w : {wheels[1], wheels[2]})
+      EXPECT_NEAR(w->compression(), MainCompression(rig), std::max(0.1f * MainCompression(rig), 1e-4f));
+    for (WheelCollider* w : wheels) EXPECT_EQ(w->groundCollider(), GameObject::Find("Ground")->GetComponent<Collider>());
+  }
+
+  std::unique_ptr<Engine> engine;
+  Rigidbody* body = nullptr;
+  ContactLog* log = nullptr;
+  std::vector<WheelCollider*> wheels;
+};
+
+TEST_F(CraftWheels, LightAndHeavyCraftsStandStillOnTheirWheels) {
+  for (const Ground& ground : Grounds())
+    for (const Rig& rig : kRigs) {
+      SCOPED_TRACE(std::string(rig.name) + " on a " + ground.name);
+      Load(ground, Craft(rig, 81.2f));
+      Steps(*engine, 150);
+      EXPECT_EQ(StepsOffTheGround(50), 0);
+      ExpectStanding(rig);
+      EXPECT_LT(body->velocity().magnitude(), 0.005f);  // no creeping on a level ground
+      EXPECT_EQ(log->Count("collision"), 0);           // the body box never touched
+    }
+}
+
+TEST_F(CraftWheels, MotorTorqueRollsLightAndHeavyCraftsOnTheirWheels) {
+  for (const Ground& ground : Grounds())
+    for (const Rig& rig : kRigs) {
+      SCOPED_TRACE(std::string(rig.name) + " on a " + ground.name);
+      Load(ground, Craft(rig, 81.2f));
+      Steps(*engine, 150);
+      for (WheelCollider* w : wheels) w->motorTorque = rig.torque;
+      EXPECT_EQ(StepsOffTheGround(100), 0);
+      EXPECT_NEAR(body->velocity().z, 3, 0.1f);  // 1.5 m/s2 for 2 s
+      EXPECT_NEAR(body->velocity().x, 0, 0.01f);
+      EXPECT_NEAR(body->position().x, 0, 0.01f);
+      EXPECT_NEAR(body->position().y, StandingHeight(rig), 0.02f);
+      EXPECT_EQ(log->Count("collision"), 0);
+    }
+}
+
+TEST_F(CraftWheels, SideGripStopsASidewaysSlide) {
+  for (const Rig& rig : kRigs) {
+    SCOPED_TRACE(rig.name);
+    Load(Grounds()[0], Craft(rig, 81.2f));
+    Steps(*engine, 150);
+    body->SetVelocity({2, 0, 0});
+    // Grip of at most the weight stops 2 m/s in about 0.2 s.
+    Steps(*engine, 25);
+    EXPECT_NEAR(body->velocity().x, 0, 0.05f);
+    EXPECT_LT(body->position().x, 0.5f);
+    Steps(*engine, 100);
+    EXPECT_EQ(StepsOffTheGround(10), 0);
+    ExpectStanding(rig);
+  }
+}
+
+TEST_F(CraftWheels, TheBodysOwnCollidersNeverBlockItsWheels) {
+  // The box now reaches below the wheels' tops, a belly part hangs right over the left wheel's
+  // path and a trigger spans the whole underside; the wheels look through all of them.
+  const Rig& rig = kRigs[0];
+  const std::string parts = R"(
+      {"name": "Belly", "position": [-1.6, -0.75, -0.4], "components": [{"type": "SphereCollider", "radius": 0.1}]},
+      {"name": "Sensor", "position": [0, -0.8, 0], "components": [{"type": "BoxCollider", "isTrigger": true,
+                                                                   "size": [10, 0.1, 10]}]}, )";
+  Load(Grounds()[0], Craft(rig, 81.05f, R"("size": [9, 1.5, 8.5], "center": [0, -0.15, 0])", parts));
+  Steps(*engine, 150);
+  EXPECT_EQ(StepsOffTheGround(50), 0);
+  ExpectStanding(rig);
+  EXPECT_TRUE(log->entries.empty());
+}
+
+TEST_F(CraftWheels, ACraftSunkOntoItsBoxClimbsBackOntoItsWheels) {
+  // Resting on its box, the wheels' tops are 5 cm inside the runway.
+  for (const Rig& rig : {kRigs[0], kRigs[1]}) {
+    SCOPED_TRACE(rig.name);
+    Load(Grounds()[0], Craft(rig, 80.3f));
+    Steps(*engine, 1);
+    for (WheelCollider* w : wheels) {
+      EXPECT_TRUE(w->isGrounded());
+      EXPECT_FLOAT_EQ(w->compression(), 0.7f);  // reported as fully compressed
+    }
+    Steps(*engine, 200);
+    EXPECT_EQ(StepsOffTheGround(50), 0);
+    ExpectStanding(rig);
+  }
 }
 
 TEST(HeightFields, SampleHeightMatchesTheCollisionSurface) {
