@@ -82,3 +82,15 @@ if(CONTRAIL_XVFB_RUN)
                          LABELS windowed TIMEOUT 600 ENVIRONMENT "CONTRAIL_ARTIFACTS=${CONTRAIL_ARTIFACTS}")
   endforeach()
 endif()
+
+# The showcase through the whole windowed game: sky, sea, hills, the runway with the twelve crafts,
+# their exhaust and the HUD widgets in one picture, kept for people to look at. A script opens the
+# throttle; a fixed delta makes every run show the same moment.
+if(CONTRAIL_XVFB_RUN)
+  add_test(NAME run_windowed_showcase
+           COMMAND ${CONTRAIL_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                   $<TARGET_FILE:contrail> --store :memory: --quiet --scene Showcase --dt 0.016667
+                   --script tests/showcase/open_throttle.script --screenshot ${CONTRAIL_ARTIFACTS}/showcase.png
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_windowed_showcase PROPERTIES LABELS windowed TIMEOUT 120)
+endif()
