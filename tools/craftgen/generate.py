@@ -56,6 +56,29 @@ def docs(models):
         "animator and `AeroplanePropellerAnimation`. Animator states that must not move their object carry",
         "`RootMotionOff`.",
         "",
+        "## Under the player object",
+        "",
+        "The gameplay scene's player object (tag \"Player\") holds the twelve models as children named",
+        "after their craft numbers, only `Craft0` active as authored (level set-up shows the chosen one):",
+        "",
+        "```json",
+        "{\"prefab\": \"Craft1\", \"name\": \"Craft0\"}, {\"prefab\": \"Craft2\", \"name\": \"Craft1\", \"active\": false}, ...",
+        "{\"prefab\": \"Craft12\", \"name\": \"Craft11\", \"active\": false}",
+        "```",
+        "",
+        "and no wheels of its own. On the player root, next to the rigid body, collider, flight model and",
+        "control input: `AeroplaneAudio` (`m_EngineSound` \"engine_propeller\", `sound_No2`",
+        "\"engine_turboprop\", `sound_No3` \"engine_jet\", `m_WindSound` \"wind\") and `SoundControlThrottle`",
+        "(`_audioOfAeroplane` \"Player\"), which the throttle bar's value-changed actions call",
+        "(`SoundEffectCraft`). References into the models:",
+        "",
+        "- cockpit anchors of the camera button: `Player/Craft0/CockpitAnchor`, and the same under",
+        "  `Craft3`, `Craft4`, `Craft6`, `Craft7`;",
+        "- the throttle bar's propellers: `propeller1` `Player/Craft0/Propeller`, `propeller3`",
+        "  `Player/Craft2/Propeller`, `propeller4` `Player/Craft3/Propeller`, `propeller5a` / `propeller5b`",
+        "  `Player/Craft4/PropellerLeft` / `PropellerRight`, `propeller8a` / `propeller8b`",
+        "  `Player/Craft7/PropellerLeft` / `PropellerRight`.",
+        "",
         "| Craft | Prefab | Hangar name | Kind | Engine sound | Camera views |",
         "|---|---|---|---|---|---|",
     ]
@@ -65,7 +88,7 @@ def docs(models):
     for (number, name, _, kind), m in zip(crafts.CATALOGUE, models):
         lines += ["", f"## Craft {number}: {name} (`Craft{number + 1}`)", "", f"A {kind}; {m.leaves} parts.", ""]
         for part, what in m.parts:
-            lines.append(f"- `{part}`: {what}")
+            lines.append(f"- {part}: {what}")
     return "\n".join(lines) + "\n"
 
 

@@ -451,7 +451,8 @@ class Model:
         self.root["components"] = self.components + self.root.get("components", [])
         kinds = {}
         for s in self.surfaces:
-            kinds[s["type"]] = kinds.get(s["type"], 0) + 1
-        listed = ", ".join(f"{n} {k.lower()}{'s' if n > 1 else ''}" for k, n in kinds.items())
-        self.parts.insert(0, ("Controls", f"control surfaces: {listed}"))
+            kind = "ruddervator" if s["type"].startswith("Ruddervator") else s["type"].lower()
+            kinds[kind] = kinds.get(kind, 0) + 1
+        listed = ", ".join(f"{n} {k}{'s' if n > 1 else ''}" for k, n in kinds.items())
+        self.parts.insert(0, ("Control surfaces", listed))
         return self.root
