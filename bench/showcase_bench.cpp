@@ -9,12 +9,14 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Window.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace {
@@ -53,8 +55,16 @@ struct Showcase {
       state.SkipWithError("scene did not load");
       return false;
     }
-    // A second of exhaust, and every mesh, texture and glyph uploaded.
-    for (int i = 0; i < 60; ++i) engine.RunFrame(1.0f / 60.0f);
+    // The throttle opened as the windowed showcase run does, four seconds for the jets to spool
+    // up, and every mesh, texture and glyph uploaded.
+    for (int i = 0; i < 3; ++i) engine.RunFrame(1.0f / 60.0f);
+    platform::GameObject* bar = platform::GameObject::Find("Canvas/ThrottleBar");
+    if (!bar || !bar->GetComponent<platform::Scrollbar>()) {
+      state.SkipWithError("no throttle bar");
+      return false;
+    }
+    bar->GetComponent<platform::Scrollbar>()->SetValue(0.6f);
+    for (int i = 0; i < 240; ++i) engine.RunFrame(1.0f / 60.0f);
     return true;
   }
 

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "flight/AeroplaneController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Joystick.h"
@@ -65,7 +67,10 @@ TEST_F(ShowcaseControls, SceneLoadsWithoutComplaintsAndHoldsTheTwelveCrafts) {
     const platform::GameObject* craft = platform::GameObject::Find(path);
     ASSERT_NE(craft, nullptr) << path;
     EXPECT_TRUE(craft->activeInHierarchy()) << path;
-    EXPECT_FALSE(craft->transform().children().empty()) << path << " has no parts";
+    EXPECT_NE(craft->GetComponent<flight::AeroplaneController>(), nullptr) << path;
+    const platform::GameObject* model = platform::GameObject::Find(path + "/Model");
+    ASSERT_NE(model, nullptr) << path;
+    EXPECT_GT(model->GetComponentsInChildren<platform::MeshRenderer>().size(), 10u) << path << " has no parts";
   }
 }
 
@@ -76,8 +81,7 @@ TEST_F(ShowcaseControls, FingersOnTheStickAndTheThrottleBarMoveTheAxes) {
   EXPECT_EQ(events.Raycast(centre), stickObject_);
   const platform::GameObject* underHandle = events.Raycast(bar_->HandleCentreAt(0));
   ASSERT_NE(underHandle, nullptr);
-  EXPECT_TRUE(underHandle->transform().IsChildOf(barObject_->transform()))
-      << underHandle->name();
+  EXPECT_TRUE(underHandle->transform().IsChildOf(barObject_->transform())) << underHandle->name();
   const float range = stick_->movementRange * Scale();
 
   struct Step {
@@ -112,6 +116,15 @@ TEST_F(ShowcaseControls, FingersOnTheStickAndTheThrottleBarMoveTheAxes) {
   Touch(1, TouchPhase::Ended, bar_->HandleCentreAt(0.75f));
   EXPECT_NEAR(bar_->value(), 0.75f, 1e-3f) << "the bar stays where it was let go";
   EXPECT_NEAR(Input::GetAxis("Vertical"), 1.2f, 1e-3f);
+  // A second later every craft's engine has wound up by the throttle's change rate.
+  for (int i = 0; i < 60; ++i) Frame();
+  for (int i = 1; i <= 12; ++i) {
+    const platform::GameObject* craft = platform::GameObject::Find("Crafts/Craft" + std::to_string(i));
+    ASSERT_NE(craft, nullptr) << i;
+    const auto* plane = craft->GetComponent<flight::AeroplaneController>();
+    ASSERT_NE(plane, nullptr) << i;
+    EXPECT_NEAR(plane->Throttle(), plane->m_ThrottleChangeSpeed, 0.05f) << i;
+  }
 
   // Pulled all the way down the throttle winds back.
   Touch(2, TouchPhase::Began, bar_->HandleCentreAt(0.75f));

@@ -1,23 +1,23 @@
 // The showcase scene drawn in a window under Xvfb (started here when there is no display) and its
-// pixels examined. The scene is held still (time scale 0) after a second of exhaust, so every
-// redraw shows the same moment; a part is proven to be drawn by drawing again without it and
-// seeing its pixels change, then its colours are checked where it was.
+// pixels examined. A thumb opens the throttle; four seconds later the scene is held still (time
+// scale 0), so every redraw shows the same moment. A part is proven to be drawn by drawing again
+// without it and seeing its pixels change; then its colours are checked where it was.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "flight/JetParticleEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -122,7 +122,6 @@ class ShowcasePicture : public ::testing::Test {
     std::unique_ptr<platform::Engine> engine;
     platform::RenderSystem* render = nullptr;
     std::unique_ptr<platform::UiRenderer> ui;
-    std::string loadLog;
     Picture full;
   };
   static inline World* world_ = nullptr;
@@ -148,11 +147,7 @@ class ShowcasePicture : public ::testing::Test {
     world_->engine->GetOrCreateModule<platform::EventSystem>();
     world_->render = &world_->engine->GetOrCreateModule<platform::RenderSystem>();
     world_->ui = std::make_unique<platform::UiRenderer>(*world_->render);
-    {
-      platform::LogCapture log;
-      if (!world_->engine->scenes().LoadNow("Showcase")) setUpError_ = "the showcase scene did not load";
-      world_->loadLog = log.Text();
-    }
+    if (!world_->engine->scenes().LoadNow("Showcase")) setUpError_ = "the showcase scene did not load";
     if (setUpError_.empty()) OpenTheThrottle();
     if (!setUpError_.empty()) return;
     platform::Time::SetTimeScale(0);
@@ -232,8 +227,8 @@ class ShowcasePicture : public ::testing::Test {
     return *g;
   }
 
-  // The frame drawn with a 3-D object and everything under it left out by the camera.
-  static Picture DrawWithout3d(GameObject& root, bool children = true) {
+  // The frame drawn with 3-D objects left out by the camera (with everything under them, or not).
+  static Picture DrawWithout3d(const std::vector<GameObject*>& objects, bool children = true) {
     std::vector<std::pair<GameObject*, int>> layers;
     std::function<void(GameObject&)> hide = [&](GameObject& g) {
       layers.emplace_back(&g, g.layer());
@@ -241,7 +236,7 @@ class ShowcasePicture : public ::testing::Test {
       if (children)
         for (platform::Transform* c : g.transform().children()) hide(c->gameObject());
     };
-    hide(root);
+    for (GameObject* g : objects) hide(*g);
     const int mask = camera().cullingMask;
     camera().cullingMask = mask & ~(1 << kHiddenLayer);
     Picture p = Draw();
@@ -249,6 +244,7 @@ class ShowcasePicture : public ::testing::Test {
     for (auto& [g, layer] : layers) g->SetLayer(layer);
     return p;
   }
+  static Picture DrawWithout3d(GameObject& root) { return DrawWithout3d(std::vector<GameObject*>{&root}); }
 
   // The frame drawn with a UI object hidden.
   static Picture DrawWithoutUi(GameObject& g) {
@@ -284,8 +280,7 @@ class ShowcasePicture : public ::testing::Test {
   }
 };
 
-TEST_F(ShowcasePicture, LoadsCleanlyAndDrawsInAFewCalls) {
-  EXPECT_EQ(world_->loadLog.find("error: "), std::string::npos) << world_->loadLog;
+TEST_F(ShowcasePicture, IsDrawnInAFewCalls) {
   EXPECT_EQ(full().width, kWidth);
   EXPECT_EQ(full().height, kHeight);
   // Twelve crafts of many parts, terrain, sea, exhaust: batching keeps it to a few dozen calls.
@@ -305,9 +300,8 @@ TEST_F(ShowcasePicture, SkyIsBlueAboveTheHorizonAndDeepensTowardsTheTop) {
     for (int x = kWidth / 2; x < kWidth; x += 5) {
       const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
       const float up = camera().ScreenPointToRay(p).direction.y;
-      if (up < 0.02f || UnderUi(p)) continue;
+      if (up < 0.02f || (up > 0.06f && up < 0.11f) || UnderUi(p)) continue;
       const Pixel px = full().At(x, y);
-      if (up > 0.06f && up < 0.11f) continue;
       Band& band = up >= 0.11f ? top : low;
       ++band.n;
       band.blue += px.b > px.r + 15 && px.b >= px.g;
@@ -362,9 +356,10 @@ TEST_F(ShowcasePicture, HillsStandInTheHazeOfTheFog) {
 
   platform::RenderSettings& settings = *platform::RenderSettings::Active();
   const Pixel fog = Pixel::Of(settings.fogColor);
+  const bool fogOn = settings.fog;
   settings.fog = false;
   const Picture clear = Draw();
-  settings.fog = true;
+  settings.fog = fogOn;
   long long hazy = 0, sharp = 0;
   for (auto [x, y] : d.changed) {
     hazy += full().At(x, y).DistanceTo(fog);
@@ -419,28 +414,25 @@ TEST_F(ShowcasePicture, JetExhaustGlowsBehindTheJets) {
   int jets = 0;
   for (int i = 1; i <= 12; ++i) {
     GameObject& craft = Object("Crafts/Craft" + std::to_string(i));
-    std::vector<platform::ParticleSystem*> exhausts = craft.GetComponentsInChildren<platform::ParticleSystem>();
+    const std::vector<flight::JetParticleEffect*> exhausts = craft.GetComponentsInChildren<flight::JetParticleEffect>();
     if (exhausts.empty()) continue;
     ++jets;
     SCOPED_TRACE(craft.name());
     // Every exhaust of the craft left out at once, so engines side by side do not cover each other.
-    std::vector<std::pair<GameObject*, int>> layers;
-    for (platform::ParticleSystem* ps : exhausts) {
-      EXPECT_GT(ps->particleCount(), 0) << ps->gameObject().name() << " is not burning";
-      layers.emplace_back(&ps->gameObject(), ps->gameObject().layer());
-      ps->gameObject().SetLayer(kHiddenLayer);
+    std::vector<GameObject*> emitters;
+    for (flight::JetParticleEffect* exhaust : exhausts) {
+      const platform::ParticleSystem* ps = exhaust->GetComponent<platform::ParticleSystem>();
+      ASSERT_NE(ps, nullptr);
+      EXPECT_GT(ps->particleCount(), 0) << exhaust->gameObject().name() << " is not burning";
+      emitters.push_back(&exhaust->gameObject());
     }
-    const int mask = camera().cullingMask;
-    camera().cullingMask = mask & ~(1 << kHiddenLayer);
-    const Picture without = Draw();
-    camera().cullingMask = mask;
-    for (auto& [g, layer] : layers) g->SetLayer(layer);
-
+    const Picture without = DrawWithout3d(emitters, /*children=*/false);
     int brighter = 0;
-    ForEachPixel(kScreen, [&](int x, int y) { brighter += full().At(x, y).luminance() > without.At(x, y).luminance() + 25; });
+    ForEachPixel(kScreen,
+                 [&](int x, int y) { brighter += full().At(x, y).luminance() > without.At(x, y).luminance() + 25; });
     EXPECT_GT(brighter, 40) << "no bright exhaust";
   }
-  EXPECT_EQ(jets, 6) << "crafts with exhaust";
+  EXPECT_EQ(jets, 6) << "the business jets, airliners, the delta and the cargo jet";
 }
 
 TEST_F(ShowcasePicture, EnglishAndChineseTextShowTheirGlyphs) {
@@ -468,15 +460,18 @@ TEST_F(ShowcasePicture, EnglishAndChineseTextShowTheirGlyphs) {
     EXPECT_TRUE(Rect::MinMaxRect(rect.xMin() - 1, rect.yMin() - 1, rect.xMax() + 1, rect.yMax() + 1)
                     .Contains(ink.bounds.center()));
 
-    // Two different characters, not two missing-glyph boxes: the halves of the ink differ.
-    const int half = static_cast<int>(ink.bounds.width / 2);
-    int differing = 0;
-    ForEachPixel({ink.bounds.x, ink.bounds.y, static_cast<float>(half), ink.bounds.height}, [&](int x, int y) {
-      const bool left = full().At(x, y).DistanceTo(blank.At(x, y)) >= 120;
-      const bool right = full().At(x + half, y).DistanceTo(blank.At(x + half, y)) >= 120;
-      differing += left != right;
-    });
-    EXPECT_GT(differing, 100);
+    // Different characters, not one shape repeated (missing-glyph boxes): the ink's left half
+    // laid over its right half does not match, however it is shifted.
+    auto inked = [&](int x, int y) { return full().At(x, y).DistanceTo(blank.At(x, y)) >= 120; };
+    const int x0 = static_cast<int>(ink.bounds.xMin()), width = static_cast<int>(ink.bounds.width);
+    int leastDiffering = width * static_cast<int>(ink.bounds.height);
+    for (int shift = width / 2 - 6; shift <= width / 2 + 6; ++shift) {
+      int differing = 0;
+      ForEachPixel({static_cast<float>(x0), ink.bounds.y, static_cast<float>(width - shift), ink.bounds.height},
+                   [&](int x, int y) { differing += inked(x, y) != inked(x + shift, y); });
+      leastDiffering = std::min(leastDiffering, differing);
+    }
+    EXPECT_GT(leastDiffering, static_cast<int>(ink.changed.size()) / 4);
   }
 }
 
@@ -493,7 +488,8 @@ TEST_F(ShowcasePicture, FillBarIsFilledToSixTenths) {
   ASSERT_GE(lastFilled, 0) << "nothing filled";
   EXPECT_NEAR((lastFilled + 1 - r.xMin()) / r.width, 0.6f, 0.02f);
   // Beyond the fill the dark track shows.
-  for (float f : {0.7f, 0.85f, 0.97f}) EXPECT_LT(full().At(static_cast<int>(r.xMin() + f * r.width), y).luminance(), 40) << f;
+  for (float f : {0.7f, 0.85f, 0.97f})
+    EXPECT_LT(full().At(static_cast<int>(r.xMin() + f * r.width), y).luminance(), 40) << f;
   for (float f : {0.05f, 0.3f, 0.55f}) {
     const Pixel p = full().At(static_cast<int>(r.xMin() + f * r.width), y);
     EXPECT_GT(p.g, 150) << f;
@@ -505,8 +501,11 @@ TEST_F(ShowcasePicture, ButtonsJoystickAndThrottleBarAreDrawn) {
     const char* path;
     float minimumShare;  // of the rectangle that changes when it is hidden
   };
-  for (const Widget& w : {Widget{"Canvas/Buttons/Camera", 0.6f}, {"Canvas/Buttons/Brake", 0.6f},
-                          {"Canvas/Buttons/Boost", 0.4f}, {"Canvas/Joystick", 0.3f}, {"Canvas/ThrottleBar", 0.5f}}) {
+  for (const Widget& w : {Widget{"Canvas/Buttons/Camera", 0.6f},
+                          {"Canvas/Buttons/Brake", 0.6f},
+                          {"Canvas/Buttons/Boost", 0.4f},
+                          {"Canvas/Joystick", 0.3f},
+                          {"Canvas/ThrottleBar", 0.5f}}) {
     SCOPED_TRACE(w.path);
     GameObject& g = Object(w.path);
     const Rect r = ScreenRectOf(g);
@@ -526,14 +525,16 @@ TEST_F(ShowcasePicture, ButtonsJoystickAndThrottleBarAreDrawn) {
   EXPECT_GT(brake.r, brake.b + 100);
   EXPECT_GT(boost.DistanceTo(camera), 60);
 
-  // The joystick's knob is a bright disc in the middle of its ring; the throttle handle is at the
-  // bottom of its bar in its warm colour.
+  // The joystick's knob is a bright disc in the middle of its ring; the throttle handle shows in
+  // its warm colour where the bar's value puts it, and the bar's foot is bare.
   const Pixel knob = full().At(ScreenRectOf(Object("Canvas/Joystick/Knob")).center());
   EXPECT_GT(knob.luminance(), 200);
   const platform::Scrollbar& bar = *Object("Canvas/ThrottleBar").GetComponent<platform::Scrollbar>();
   const Pixel handle = full().At(bar.HandleCentreAt(bar.value()));
-  const Pixel handleColour = Pixel::Of(Object("Canvas/ThrottleBar/SlidingArea/Handle").GetComponent<platform::Image>()->color);
+  const Pixel handleColour =
+      Pixel::Of(Object("Canvas/ThrottleBar/SlidingArea/Handle").GetComponent<platform::Image>()->color);
   EXPECT_LT(handle.DistanceTo(handleColour), 40);
+  EXPECT_GT(full().At(bar.HandleCentreAt(0)).DistanceTo(handleColour), 150);
 }
 
 }  // namespace
