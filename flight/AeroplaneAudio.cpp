@@ -51,7 +51,9 @@ platform::AudioSource* AeroplaneAudio::AddLoop(const platform::AudioClipHandle& 
   source->clip = clip;
   source->playOnAwake = false;
   source->loop = true;
-  source->spatialBlend = 1;
+  // Heard flat: the views of the craft do not all carry the listener, and a placed source would
+  // fade or bend its pitch whenever the view changes. The distances and doppler are kept for a
+  // scene that places it.
   source->minDistance = minDistance;
   source->maxDistance = maxDistance;
   source->dopplerLevel = doppler;
