@@ -163,7 +163,7 @@ class Model:
 
     # ---- Lifting surfaces.
 
-    def wing_pair(self, name, root, panels, thickness, color, sweep=0.0, dihedral=0.0, tip_color=None, nav=False):
+    def wing_pair(self, name, root, panels, thickness, color, sweep=0.0, dihedral=0.0, nav=False):
         """Two halves named <name>Left / <name>Right under Body. A half is a pivot at the root's
         leading edge turned by sweep (tips back) and dihedral (tips up); its panels run outward
         along the pivot's x and back from its leading edge along -z.
@@ -171,7 +171,7 @@ class Model:
         panels: root to tip, each (length, chord, surface) where surface is None or
         (kind, chord share, degrees, colour) for an "Aileron", "Elevator" or "Ruddervator" that
         takes the rear share of that panel's chord, or ("Flap", chord share, colour) for the
-        inboard flaps (see flaps()). Returns the flap spans as (x from, x to, chord, share)."""
+        inboard flaps (see flaps()). Returns the flaps as (x from, x to, chord, share, colour)."""
         x0, y, z = root
         flap_spans = []
         for side, sign in (("Left", -1), ("Right", 1)):
@@ -179,12 +179,10 @@ class Model:
             self.group(path, pos=(sign * x0, y, z), rot=(0, sign * sweep, sign * dihedral))
             at = 0.0
             for i, (length, chord, surface) in enumerate(panels):
-                tip = i == len(panels) - 1
-                col = tip_color if (tip and tip_color) else color
                 t = thickness * (1 - 0.3 * i / max(1, len(panels) - 1))
                 share = surface[1] if surface else 0.0
                 fixed = chord * (1 - share)
-                self.box(path, f"Panel{i + 1}", (sign * (at + length / 2), 0, -fixed / 2), (length + 0.02, t, fixed), col)
+                self.box(path, f"Panel{i + 1}", (sign * (at + length / 2), 0, -fixed / 2), (length + 0.02, t, fixed), color)
                 if surface and surface[0] == "Flap":
                     if sign > 0:
                         flap_spans.append((x0 + at, x0 + at + length, chord, share, surface[2]))
@@ -225,7 +223,6 @@ class Model:
         degrees: stacked panels whose chord shrinks toward the top, smoothed by a leading-edge
         strip. rudder: (chord share, degrees, colour), the rear share of the root chord over the
         whole height."""
-        x, y, z = base
         path = f"Body/{name}"
         self.group(path, pos=base)
         run = min(height * math.tan(math.radians(sweep)), chord * 0.7)
@@ -263,13 +260,13 @@ class Model:
 
     def fin_top(self, name, lift=0.0):
         """The leading edge at the top of a fin: the root of a T-tail's tailplane."""
-        (x, y, z), height, chord, run = self.fins[name]
+        (x, y, z), height, _, run = self.fins[name]
         return (x, y + height + lift, z - run)
 
     def flaps(self, wing_root, spans, thickness, color):
         """The inboard flaps of an unswept, flat wing on one hinge line, posed by the wing animator
         as "WingsLevel", "WingsDown" or "WingsUp"; root motion stays off in those states."""
-        x0, y, z = wing_root
+        _, y, z = wing_root
         (a, b, chord, share, _), = spans
         cs = chord * share
         hinge = (0, y, z - (chord - cs))
@@ -315,9 +312,9 @@ class Model:
             self.box(blades_path, f"Blade{i + 1}", (r * math.cos(a), 0, r * math.sin(a)),
                      (radius * 0.96, 0.06, 0.24), blade_color, rot=(18, -phi, 0))
         # Authored beside the blades; the propeller animator makes it their child when it wakes.
-        blur = self.leaf(path, "Blur", "disc", (0, 0, 0), (radius * 2.1, 1, radius * 2.1), blur_tint,
-                         rot=(90, 0, 0), texture=BLUR_TEXTURES[-1], unlit=True, double_sided=True)
-        blur["components"][0]["material"]["color"] = blur_tint + "E6"
+        # Slightly see-through, so it is drawn blended and the texture's clear corners vanish.
+        self.leaf(path, "Blur", "disc", (0, 0, 0), (radius * 2.1, 1, radius * 2.1), blur_tint + "E6", rot=(90, 0, 0),
+                  texture=BLUR_TEXTURES[-1], unlit=True, double_sided=True)
         self.components.append(comp("AeroplanePropellerAnimator", m_PropellorModel=blades_path,
                                     m_PropellorBlur=f"{path}/Blur", m_PropellorBlurTextures=BLUR_TEXTURES))
         what = f"{blades}-blade propeller, blur disc"
@@ -338,7 +335,6 @@ class Model:
             pylon=None, axis_only=False):
         """A jet engine under Body: nacelle, intake lip, fan face, nozzle and its exhaust (a
         particle system driven by JetParticleEffect). pylon: (height, colour) of a strut on top."""
-        x, y, z = pos
         path = f"Body/{name}"
         self.group(path, pos=pos)
         if not axis_only:
