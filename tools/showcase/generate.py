@@ -23,7 +23,7 @@ CRAFT_SPACING = 17.0
 CRAFT_YAW = 270.0
 
 # High enough to look down on the wings, low enough to keep the horizon and sky in view.
-CAMERA_POS = (7.5, 51.7, -116.0)
+CAMERA_POS = (9.0, 51.7, -116.0)
 CAMERA_ROT = (18.0, 0.0, 0.0)
 CAMERA_FOV = 55
 
