@@ -118,8 +118,26 @@ TEST_F(CraftPrefab, EachLoadsCleanlyWithThePartsItsComponentsDrive) {
     SCOPED_TRACE(PrefabOf(craft));
     LogCapture log;
     Load(craft, false);
-    Steps(5);
+    struct Pose {
+      Transform* t;
+      Vector3 at;
+      Quaternion turn;
+    };
+    std::vector<Pose> rest;
+    std::vector<Transform*> open{&model->transform()};
+    while (!open.empty()) {
+      Transform* t = open.back();
+      open.pop_back();
+      rest.push_back({t, t->position(), t->rotation()});
+      open.insert(open.end(), t->children().begin(), t->children().end());
+    }
+    Steps(100);
     EXPECT_EQ(log.Text(), "") << "loading and running report nothing";
+    // At idle with the controls released every animator holds its first pose.
+    for (const Pose& p : rest) {
+      EXPECT_LT((p.t->position() - p.at).magnitude(), 1e-4f) << p.t->gameObject().Path() << " moved at rest";
+      EXPECT_LT(Quaternion::Angle(p.t->rotation(), p.turn), 0.01f) << p.t->gameObject().Path() << " turned at rest";
+    }
     const Expected e = ExpectedOf(craft);
 
     // The player object alone is the body that meets the world.
