@@ -28,10 +28,6 @@ def box_collider(size, center=None, trigger=False):
                 isTrigger=True if trigger else None)
 
 
-def sphere_collider(radius, trigger=False):
-    return comp("SphereCollider", radius=num(radius), isTrigger=True if trigger else None)
-
-
 def height_field(resolution, size, fractions):
     return comp("HeightFieldCollider", resolutionX=resolution, resolutionZ=resolution, size=vec(size),
                 heights=fractions)

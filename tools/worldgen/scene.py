@@ -72,11 +72,3 @@ def dumps(value, indent=0):
     if isinstance(value, float) and (math.isnan(value) or math.isinf(value)):
         raise ValueError("not a finite number")
     return json.dumps(value, ensure_ascii=False)
-
-
-def walk(o, path=""):
-    """Every object of a tree with its scene path."""
-    here = f"{path}/{o['name']}" if path else o["name"]
-    yield here, o
-    for c in o.get("children", []):
-        yield from walk(c, here)

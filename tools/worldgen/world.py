@@ -21,7 +21,6 @@ SEA = "#1B4F9C"
 HULL = "#6B7280"
 DECK_GREY = "#3F444C"
 TREE = "#2F8A3A"
-ROCK = "#8C7B6B"
 
 # Home airfield, inside the level-6 landing box (-225..525, -432..350).
 RUNWAY = (100.0, 160.0, -400.0, 300.0)        # x0, x1, z0, z1
