@@ -18,8 +18,20 @@ def png(width, height, pixel):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", stored_zlib(b"".join(rows))) +
             chunk(b"IEND", b""))
+
+
+def stored_zlib(data):
+    """A zlib stream of uncompressed blocks: the same bytes whatever zlib the machine has, where
+    compressed output may differ between zlib versions."""
+    out = bytearray(b"\x78\x01")
+    for start in range(0, max(len(data), 1), 65535):
+        block = data[start:start + 65535]
+        final = 1 if start + 65535 >= len(data) else 0
+        out += struct.pack("<BHH", final, len(block), len(block) ^ 0xFFFF) + block
+    out += struct.pack(">I", zlib.adler32(data) & 0xFFFFFFFF)
+    return bytes(out)
 
 
 def _coverage(inside, x, y, samples=3):
