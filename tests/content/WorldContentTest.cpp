@@ -337,9 +337,9 @@ TEST_F(WorldContentTest, IntroAndHudSitWhereTheirComponentsExpectThem) {
   ASSERT_EQ(bars.size(), 1u);
   const auto* bar = bars[0]->GetComponent<platform::Scrollbar>();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->onValueChanged.size(), 1u);
-  EXPECT_EQ(bar->onValueChanged[0].target.get(), bars[0]);
-  EXPECT_EQ(bar->onValueChanged[0].method, "HandleInput");
+  EXPECT_TRUE(std::any_of(bar->onValueChanged.begin(), bar->onValueChanged.end(), [&](const platform::SceneAction& a) {
+    return a.target.get() == bars[0] && a.method == "HandleInput";
+  })) << "the bar's own throttle rule runs whenever it moves";
 }
 
 TEST_F(WorldContentTest, RaceStartAndIntroCutScenesAreWired) {

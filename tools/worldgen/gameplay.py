@@ -1,5 +1,6 @@
 """The scene's actors around the world: sky and sun, level set-up, the player craft with its
-twelve models, the camera rig, the intro cut-scenes and the HUD canvas."""
+twelve models (the prefabs of tools/craftgen), the camera rig, the intro cut-scenes and the HUD
+canvas."""
 import math
 
 import components as C
@@ -39,21 +40,9 @@ def environment():
 
 # ---- The player craft.
 
-# Twelve models on one body: (body colour, trim colour, wing span, engine: "prop", "twin" or "jet").
-CRAFTS = (
-    ("#F2C14E", "#D7263D", 11.0, "prop"),
-    ("#E4572E", "#F4F4F0", 10.5, "prop"),
-    ("#29B6F6", "#F4F4F0", 11.5, "prop"),
-    ("#7BC950", "#2E4057", 12.5, "twin"),
-    ("#F4F4F0", "#2D7FF9", 12.0, "twin"),
-    ("#FF8C42", "#2E4057", 10.0, "jet"),
-    ("#9B5DE5", "#F4F4F0", 13.0, "twin"),
-    ("#00BBF9", "#FEE440", 13.5, "twin"),
-    ("#3A3F58", "#F15BB5", 9.5, "jet"),
-    ("#D7263D", "#F4F4F0", 9.0, "jet"),
-    ("#4C956C", "#FEFEE3", 10.0, "jet"),
-    ("#1B998B", "#FFD23F", 11.0, "jet"),
-)
+CRAFT_COUNT = 12
+# Colours of the small crafts that cross the promo views: (body, trim).
+PROMO_COLOURS = (("#F2C14E", "#D7263D"), ("#29B6F6", "#F4F4F0"), ("#7BC950", "#2E4057"), ("#FF8C42", "#2E4057"))
 COCKPIT_CRAFTS = (0, 3, 4, 6, 7)
 
 
@@ -66,77 +55,16 @@ def _part(name, center, size, color, rot=None):
     return W.block(name, center, size, color, tag=None, rot=rot, collider=False)
 
 
-def propeller(prefix, center, blade, color):
-    """A propeller spun about its local y (the flight axis) and its blur disc, shown at speed."""
-    return obj(f"{prefix}", pos=center, rot=(90, 0, 0), children=[
-        _part(f"{prefix}Blade", (0, 0, 0), (blade, 0.12, 0.3), "#2E2E2E"),
-        obj(f"{prefix}Blur", components=[C.mesh_renderer(
-            {"shape": "cylinder", "radius": blade / 2, "height": 0.04, "segments": 12}, [0.85, 0.85, 0.85, 0.35],
-            unlit=True, double_sided=True)]),
-    ]), comp("AeroplanePropellerAnimator", m_PropellorModel=None, m_MaxRpm=1800,
-             m_PropellorBlurTextures=["generated:stripes", "generated:noise", "generated:white"])
-
-
-def craft_model(index):
-    body, trim, span, engine = CRAFTS[index]
-    p = f"Craft{index}"
-    path = f"{PLAYER}/{p}"
-    parts = [
-        _part(f"{p}Fuselage", (0, 0.3, 0), (1.5, 1.5, 8.5), body),
-        _part(f"{p}Wing", (0, 0.1, 0.8), (span, 0.28, 1.7), body),
-        _part(f"{p}WingTipL", (-span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
-        _part(f"{p}WingTipR", (span / 2, 0.1, 0.6), (0.6, 0.3, 2.1), trim),
-        _part(f"{p}AileronL", (-span * 0.32, 0.1, -0.25), (span * 0.28, 0.2, 0.5), trim),
-        _part(f"{p}AileronR", (span * 0.32, 0.1, -0.25), (span * 0.28, 0.2, 0.5), trim),
-        _part(f"{p}Tailplane", (0, 0.5, -3.7), (span * 0.36, 0.22, 0.9), body),
-        _part(f"{p}Elevator", (0, 0.5, -4.35), (span * 0.34, 0.18, 0.45), trim),
-        _part(f"{p}Fin", (0, 1.5, -3.7), (0.22, 2.0, 1.0), trim),
-        _part(f"{p}Rudder", (0, 1.5, -4.4), (0.2, 1.9, 0.45), body),
-        _part(f"{p}Canopy", (0, 1.2, 1.0), (0.95, 0.55, 1.9), W.GLASS),
-    ]
-    surfaces = [{"transform": f"{path}/{p}AileronL", "amount": -25, "type": "Aileron"},
-                {"transform": f"{path}/{p}AileronR", "amount": 25, "type": "Aileron"},
-                {"transform": f"{path}/{p}Elevator", "amount": 20, "type": "Elevator"},
-                {"transform": f"{path}/{p}Rudder", "amount": 25, "type": "Rudder"}]
-    comps = [comp("AeroplaneControlSurfaceAnimator", m_Smoothing=5, m_ControlSurfaces=surfaces)]
-    if engine == "prop":
-        parts.append(obj(f"{p}Spinner", pos=(0, 0.3, 4.45), rot=(90, 0, 0),
-                         components=[C.mesh_renderer({"shape": "cone", "radius": 0.5, "height": 0.8, "segments": 8}, trim)]))
-        prop, animator = propeller(f"{p}Propeller", (0, 0.3, 4.3), 3.2, trim)
-        animator["m_PropellorModel"] = f"{path}/{p}Propeller"
-        animator["m_PropellorBlur"] = f"{path}/{p}Propeller/{p}PropellerBlur"
-        parts.append(prop)
-        comps.append(animator)
-    elif engine == "twin":
-        for side, x in (("L", -span * 0.28), ("R", span * 0.28)):
-            nacelle = f"{p}Nacelle{side}"
-            prop, animator = propeller(f"{nacelle}Propeller", (0, 0, 1.35), 2.6, trim)
-            animator["m_PropellorModel"] = f"{path}/{nacelle}/{nacelle}Propeller"
-            animator["m_PropellorBlur"] = f"{path}/{nacelle}/{nacelle}Propeller/{nacelle}PropellerBlur"
-            parts.append(obj(nacelle, pos=(x, 0.0, 1.4), components=[animator], children=[
-                _part(f"{nacelle}Body", (0, 0, 0), (0.9, 0.9, 2.6), trim), prop]))
-    else:
-        parts.append(obj(f"{p}Nozzle", pos=(0, 0.3, -4.5), rot=(90, 0, 0),
-                         components=[C.mesh_renderer({"shape": "cylinder", "radius": 0.6, "height": 0.6, "segments": 8},
-                                                     "#3A3A3A")]))
-        parts.append(obj(f"{p}Exhaust", pos=(0, 0.3, -4.9), rot=(0, 180, 0), components=[
-            comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.35, startSpeed=30, startSize=1.1,
-                 endSize=0.3, startColor=[1.0, 0.6, 0.2, 0.9], emissionRate=60, maxParticles=60, shapeAngle=4,
-                 fadeOut=True, additive=True, simulationSpace=1),
-            comp("JetParticleEffect", minColour=[0.6, 0.6, 0.7, 0.3])]))
-    if index in COCKPIT_CRAFTS:
-        parts.append(obj(f"{p}CockpitAnchor", pos=(0, 1.35, 1.3)))
-    return obj(p, active=index == 0, components=comps, children=parts)
+def craft_models():
+    """The twelve craft prefabs under the player, named after their craft numbers; set-up shows
+    the chosen one."""
+    return [{"prefab": f"Craft{i + 1}", "name": f"Craft{i}", **({} if i == 0 else {"active": False})}
+            for i in range(CRAFT_COUNT)]
 
 
 def player():
-    wheels = [obj(name, pos=pos, components=[comp("WheelCollider", radius=0.4, suspensionDistance=0.3,
-                                                   suspensionSpring=60, suspensionDamper=8)])
-              for name, pos in (("WheelNose", (0, -0.35, 3.0)), ("WheelLeft", (-1.6, -0.35, -0.4)),
-                                ("WheelRight", (1.6, -0.35, -0.4)))]
-    children = [craft_model(i) for i in range(len(CRAFTS))]
+    children = craft_models()
     children += [
-        obj("Gear", children=wheels),
         # The crash camera stays behind where the craft crashed.
         obj("SecondCamera", active=False, pos=(0, 9, -32), rot=(12, 0, 0),
             components=[view(60, 0.5, 2),
@@ -173,6 +101,7 @@ def player():
         comp("AeroplaneController"),
         comp("AeroplaneAudio", m_EngineSound="engine_propeller", sound_No2="engine_turboprop", sound_No3="engine_jet",
              m_WindSound="wind"),
+        comp("SoundControlThrottle", _audioOfAeroplane=PLAYER),
         comp("AeroplaneUserControl4Axis"),
         comp("CoinsCollection"),
         comp("AllCraftCollisionControls",
@@ -324,7 +253,7 @@ def promo_scenes():
         b = (focus[0] + sx * 900, focus[1] + 60, focus[2] + sz * 900)
         fly = comp("Tween", property=0, to=vec(b), duration=9, playOnStart=True)
         fly["from"] = vec(a)
-        body, trim, _, _ = CRAFTS[i % len(CRAFTS)]
+        body, trim = PROMO_COLOURS[i % len(PROMO_COLOURS)]
         craft = obj(f"Promo{i}Craft", pos=a, rot=(-4, yaw, -12), components=[fly], children=[
             _part(f"Promo{i}Fuselage", (0, 0, 0), (1.5, 1.5, 8.5), body),
             _part(f"Promo{i}Wing", (0, -0.2, 0.6), (11, 0.28, 2.0), body),
@@ -365,7 +294,7 @@ def game_controller():
              animRankGivenShowAfterFinish=f"{CANVAS}/ShowBarDollarRank/RankInsignia",
              rankImages=[f"{CANVAS}/ShowBarDollarRank/RankInsignia/Insignia{i}" for i in range(1, 11)],
              rankImagesLoadingFinish=[f"{CANVAS}/panelLoading/LoadingInsignia/Insignia{i}" for i in range(1, 11)]),
-        comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(len(CRAFTS))]),
+        comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(CRAFT_COUNT)]),
         comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
              screenScenData=SCREEN, panelAcceptInstructions=f"{CANVAS}/panelAcceptInstructions",
              timeArea=f"{SCREEN}/timeArea", _hudmanangerOnOff="MiniMapDisplay",
@@ -431,9 +360,14 @@ def throttle_bar():
     return ui("ThrottleBar", at((1, 0), (74, 320), (-34, 40)), [
         image([0.05, 0.08, 0.15, 0.6], "generated:rounded", imageType="Sliced"),
         comp("Scrollbar", handleRect=f"{path}/SlidingArea/Handle", direction="BottomToTop", size=0.22, value=0,
-             onValueChanged=[action(path, "InputAxisScrollbar", "HandleInput")]),
+             onValueChanged=[action(path, "InputAxisScrollbar", "HandleInput"),
+                             action(PLAYER, "SoundControlThrottle", "SoundEffectCraft")]),
         comp("InputAxisScrollbar", scrolBar=path, axis="Vertical",
-             fastShowWindOff="CameraRig/CameraPivot/MainCamera/SpeedLines"),
+             fastShowWindOff="CameraRig/CameraPivot/MainCamera/SpeedLines",
+             propeller1=f"{PLAYER}/Craft0/Propeller", propeller3=f"{PLAYER}/Craft2/Propeller",
+             propeller4=f"{PLAYER}/Craft3/Propeller",
+             propeller5a=f"{PLAYER}/Craft4/PropellerLeft", propeller5b=f"{PLAYER}/Craft4/PropellerRight",
+             propeller8a=f"{PLAYER}/Craft7/PropellerLeft", propeller8b=f"{PLAYER}/Craft7/PropellerRight"),
     ], children=[
         ui("SlidingArea", rect((0, 0), (1, 1), (-10, -10)), children=[
             ui("Handle", rect((0, 0), (1, 0.22), (0, 0)), [image(BUTTON_HOT, "generated:rounded", imageType="Sliced")],
@@ -493,7 +427,7 @@ def hud_buttons():
                     extra=[comp("CameraChange",
                                 cameras=["CameraRig/CameraPivot/MainCamera", "CameraRig/CameraPivot/DistantCamera",
                                          "Player/CockpitCamera"],
-                                position=[f"Player/Craft{i}/Craft{i}CockpitAnchor" for i in COCKPIT_CRAFTS])])
+                                position=[f"Player/Craft{i}/CockpitAnchor" for i in COCKPIT_CRAFTS])])
     speed = button("ButtonSpeedUp", at((1, 1), (120, 56), (-154, -24)), "x1",
                    [action(f"{HUD}/ButtonSpeedUp", "SpeedUpToggle", "SpeedUp")], size=24,
                    extra=[comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp",
