@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the gameplay scene content/scenes/SceneGamePlayLevels.json from the world plan, with the
+"""Writes the gameplay scene content/scenes/SceneGamePlayLevels.json as docs/world.md describes it, with the
 prefabs (content/prefabs/) and HUD pictures (content/sprites/) it uses.
 
     python3 tools/worldgen/generate.py            write the scene
