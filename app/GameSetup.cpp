@@ -13,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/store/SaveStore.h"
 #include "progress/ChannelSource.h"
+#include "progress/LocalizationManager.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
 
@@ -51,6 +52,9 @@ bool PrepareGame(const CommandLine& options) {
 }
 
 bool LoadFirstScene(platform::Engine& engine, const CommandLine& options) {
+  // The language is settled before the first scene writes any text, so a fresh store does not
+  // start with labels in one language and briefings in the other.
+  progress::LocalizationManager::GetInstance();
   std::string scene = options.scene.empty() ? GameScenes().front() : options.scene;
   if (!options.level && options.scene.empty() && !platform::Resources::Exists("scenes/" + scene + ".json")) {
     // Until the start-up and menu scenes exist, the game opens the level last chosen (or the
