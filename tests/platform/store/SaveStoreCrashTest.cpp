@@ -72,12 +72,18 @@ TEST(SaveStoreCrash, AKilledWriterLosesAtMostItsLastFrame) {
       RunWriter(path, pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    // Every other round waits for the writer's first frame before the random delay, so on a
+    // busy machine half the kills still land while frames are being written; the other rounds
+    // may also catch it while it opens the file.
+    int first = -1;
+    if (round % 2 == 0 && read(pipeEnds[0], &first, sizeof first) != static_cast<ssize_t>(sizeof first)) first = -1;
     usleep(static_cast<useconds_t>(delayMicroseconds(random)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself, status " << status;
-    const int reported = LastReported(pipeEnds[0]);
+    int reported = LastReported(pipeEnds[0]);
+    if (reported < 0) reported = first;
     close(pipeEnds[0]);
 
     {
