@@ -73,12 +73,17 @@ void Autopilot::TapWhenShown(const char* action, bool& tapped) {
 }
 
 void Autopilot::SetThrottle(float value) {
-  platform::Scene& scene = platform::SceneManager::GetActiveScene();
-  GameObject* barObject = scene.FindFirst([](GameObject& g) {
-    return g.activeInHierarchy() && g.GetComponent<flight::InputAxisScrollbar>() && g.GetComponent<platform::Scrollbar>();
-  });
-  if (!barObject) return;
-  auto* bar = barObject->GetComponent<platform::Scrollbar>();
+  if (!throttleBar_ || !throttleBar_->isActiveAndEnabled()) {
+    // Found again only when it is gone or hidden: a walk over the scene is not for every frame.
+    throttleBar_ = nullptr;
+    if (std::floor(time_) == std::floor(time_ - lastDt_)) return;
+    GameObject* barObject = platform::SceneManager::GetActiveScene().FindFirst([](GameObject& g) {
+      return g.activeInHierarchy() && g.GetComponent<flight::InputAxisScrollbar>() && g.GetComponent<platform::Scrollbar>();
+    });
+    if (!barObject) return;
+    throttleBar_ = barObject->GetComponent<platform::Scrollbar>();
+  }
+  platform::Scrollbar* bar = throttleBar_;
   if (bar->IsInteractable() && std::fabs(bar->value() - value) > 1e-3f) bar->SetValue(value);
 }
 

@@ -11,6 +11,7 @@
 
 namespace platform {
 class GameObject;
+class Scrollbar;
 }
 
 namespace contrail {
@@ -45,6 +46,7 @@ class Autopilot {
   bool raceStarted_ = false;
   bool done_ = false;
   bool onFinal_ = false;  // level 6: lined up for the landing
+  platform::Ref<platform::Scrollbar> throttleBar_;
 };
 
 }  // namespace contrail

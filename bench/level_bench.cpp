@@ -22,6 +22,14 @@ void BM_LevelFrames(benchmark::State& state) {
   const int frames = 1200;  // 20 s of play
   platform::SaveStore::Get().OpenMemory();
   platform::SceneManager::SetBuildScenes({"health", "SceneMenu", "SceneGamePlayLevels", "Loading_Start"});
+  {
+    // Warm up: the sound clips are synthesised once per process, on first use.
+    platform::SaveStore::Get().SetInt(progress::keys::LevelNoOpen, level);
+    platform::Engine engine;
+    contrail::GameModules modules(engine, false);
+    engine.scenes().LoadNow("SceneGamePlayLevels");
+    for (int i = 0; i < 120; ++i) engine.RunFrame(dt);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     platform::SaveStore::Get().SetInt(progress::keys::LevelNoOpen, level);
