@@ -15,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 
 import gameplay  # noqa: E402
 import geometry as G  # noqa: E402
