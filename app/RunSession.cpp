@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace contrail {
@@ -22,8 +23,8 @@ RunSession::~RunSession() = default;
 namespace {
 int CurrentLevel() { return platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen); }
 int StarsOf(int level) {
-  // Levels 39 and 40 keep no stars.
-  if (level < 1 || level > 38) return 0;
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row || !row->keepsStars) return 0;
   return platform::SaveStore::Get().GetInt(platform::SaveStore::Key("starl", level));
 }
 }  // namespace

@@ -1,14 +1,13 @@
 #include "missions/CoinsCollection.h"
 
-#include "missions/CatchBalloons.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
-#include "play/AllCraftCollisionControls.h"
+#include "play/LevelGoal.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
 
-using play::AllCraftCollisionControls;
 namespace keys = progress::keys;
 
 REGISTER_COMPONENT(CoinsCollection) {
@@ -28,35 +27,14 @@ void CoinsCollection::Start() {
 }
 
 int CoinsCollection::RingReward(int level, int craft) {
-  if (level >= 1 && level <= 10) return craft < 5 ? 230 : 260;
-  if (level >= 11 && level <= 18) return craft < 5 ? 270 : 320;
-  if (level >= 23 && level <= 30) return craft < 7 ? 330 : 390;
-  if (level >= 31 && level <= 38) return craft < 9 ? 360 : 420;
-  if (level >= 39) return craft == 11 || craft == 12 ? 550 : 0;
-  return 0;  // 19-22 pay through their rescue props
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->ringCoins.For(craft) : 0;
 }
 
 int CoinsCollection::CompletionBonus(int level, const platform::GameObject& contacted) {
-  using A = AllCraftCollisionControls;
-  const bool finish = contacted.TagContains("Finish");
-  switch (level) {
-    case 1: return A::_circleCounter <= 0 ? 300 : 0;
-    case 2: return A::_stuntConter <= 0 ? 350 : 0;
-    case 3: return finish ? 340 : 0;
-    case 5: return A::_stuntFireWater <= 0 ? 250 : 0;
-    case 6: return A::_stuntConter <= 0 && A::levelFinished ? 310 : 0;
-    case 7: return A::_stuntConter <= 0 ? 240 : 0;
-    case 8: return A::_circleCounter <= 0 ? 330 : 0;
-    case 9: return A::_parachuteCounter >= 10 ? 270 : 0;
-    case 10: return A::_stuntConter >= 30 ? 290 : 0;
-    default: break;
-  }
-  if (level >= 15 && level <= 18) return finish ? 320 : 0;
-  if (level >= 23 && level <= 26) return A::_circleCounter <= 0 ? 350 : 0;
-  if (level >= 27 && level <= 30) return A::_stuntConter <= 0 ? 430 : 0;
-  if (level >= 31 && level <= 34) return A::_stuntConter <= 0 ? 490 : 0;
-  if (level >= 35 && level <= 38) return CatchBalloons::_stuntCounter <= 0 ? 343 : 0;
-  return 0;
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row || row->completionBonus == 0) return 0;
+  return play::LevelGoal::Reached(*row, &contacted) ? row->completionBonus : 0;
 }
 
 void CoinsCollection::Pay(int coins) {

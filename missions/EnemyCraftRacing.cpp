@@ -7,6 +7,7 @@
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "play/ThreeTwoOneGoRace.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -39,6 +40,11 @@ void EnemyCraftRacing::Start() {
   levelNoOpnen = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
 }
 
+EnemyCraftRacing::OpponentKind EnemyCraftRacing::Kind() const {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpnen);
+  return row ? row->opponent : OpponentKind::PathMover;
+}
+
 void EnemyCraftRacing::Update() {
   if (num < 0 || static_cast<std::size_t>(num) >= wayPoints.size() || !wayPoints[num]) return;
   const Vector3 here = transform().position();
@@ -46,10 +52,11 @@ void EnemyCraftRacing::Update() {
   if (player) PlayerDistanceMaintain = Vector3::Distance(here, player->transform().position());
 
   const bool throttleEngaged = flight::InputAxisScrollbar::ignoreInputAxisBarControl;
-  if (levelNoOpnen == 3) {
+  const OpponentKind kind = Kind();
+  if (kind == OpponentKind::StoryRace) {
     if (!play::ThreeTwoOneGoRace::goForRace || !go) return;
     MoveOrArrive(distance);
-  } else if (levelNoOpnen == 8) {
+  } else if (kind == OpponentKind::Leader) {
     if (!throttleEngaged || !go) return;
     Level8Speed();
     MoveOrArrive(distance);
@@ -85,7 +92,7 @@ void EnemyCraftRacing::MoveOrArrive(float distance) {
   }
   num = num + 1 < count ? num + 1 : 0;
   // The cargo plane drops one item 3 s after passing each waypoint but the last.
-  if (num != 0 && levelNoOpnen == 9 && !controlUpdate) {
+  if (num != 0 && Kind() == OpponentKind::CargoDrop && !controlUpdate) {
     Invoke(&EnemyCraftRacing::BalloonDropOut, 3.0f);
     controlUpdate = true;
     Invoke(&EnemyCraftRacing::UpdateControlling, 3.0f);

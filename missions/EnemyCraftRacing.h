@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collider.h"
+#include "progress/LevelTable.h"
 
 namespace missions {
 
@@ -43,6 +44,8 @@ class EnemyCraftRacing : public platform::Component {
   void UpdateControlling();
 
  private:
+  using OpponentKind = progress::OpponentKind;
+  OpponentKind Kind() const;
   void MoveOrArrive(float distance);
   void Level8Speed();
 };

@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
-#include "progress/LevelCatalogue.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
 
@@ -33,10 +33,20 @@ void TimeCountDown::Start() {
   TimeForEachLevel();
 }
 
+bool TimeCountDown::Timed(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row && row->timed();
+}
+
+bool TimeCountDown::Untimed(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row && !row->timed();
+}
+
 void TimeCountDown::TimeForEachLevel() {
   if (!Timed(levelNoOpen)) return;
-  const progress::LevelInfo* level = progress::LevelCatalogue::Find(levelNoOpen);
-  if (level && level->timeLimit) _countDownTimeLeft = *level->timeLimit;
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (row && row->timeLimit) _countDownTimeLeft = *row->timeLimit;
 }
 
 std::string TimeCountDown::ClockLabel(float t) {

@@ -40,8 +40,9 @@ class TimeCountDown : public platform::Component {
   // The label of t seconds left: minutes and seconds rounded half to even, "00" padded; a
   // rounding to 60 seconds carries into the minutes (59.6 -> "01:00").
   static std::string ClockLabel(float t);
-  static bool Timed(int level) { return level >= 1 && level <= 38; }
-  static bool Untimed(int level) { return level == 39 || level == 40; }
+  // Levels with a time limit; untimed are the levels without one (free flight, coins grab).
+  static bool Timed(int level);
+  static bool Untimed(int level);
 };
 
 }  // namespace missions

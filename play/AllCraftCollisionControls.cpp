@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/store/SaveStore.h"
+#include "play/LevelGoal.h"
 #include "play/LevelProgress.h"
 #include "play/StarRule.h"
 #include "presentation/FloatingText.h"
@@ -20,46 +21,24 @@
 namespace play {
 
 using platform::GameObject;
+using progress::CooldownWhen;
+using progress::Counter;
+using progress::Ending;
+using progress::GoalTest;
+using progress::LevelRow;
+using progress::ProgressKind;
+using progress::TargetAction;
+using progress::TargetRule;
 using platform::SaveStore;
 using progress::TextPair;
 namespace keys = progress::keys;
 
 namespace {
 
-// Reward texts.
-constexpr TextPair kCheckPoint{"Check Point \n 50 $", "检查点 \n 50 $"};
-constexpr TextPair kStunt70{"Stunt \n 70 $", "特技 \n 70 $"};
-constexpr TextPair kFinish50{"Finish \n 50 $", "完成 \n 50 $"};
-constexpr TextPair kWater30{"Water \n 30$", "浇水 \n 30$"};
-constexpr TextPair kStunt200{"Stunt \n 200 $", "特技 \n 200 $"};
-constexpr TextPair kWellDone100{"Well Done \n 100 $", "做得好 \n 100 $"};
-constexpr TextPair kKeepItUp{" Keep it Up \n 200 $", " 坚持下去 \n 200 $"};
-constexpr TextPair kBalloon{"Balloon \n 150 $", " 气球 \n 150 $"};
-constexpr TextPair kCoin{"Coin \n 75$", "金币 \n 75$"};
-constexpr TextPair kFinish105{"Finish \n 105$", "完成 \n 105$"};
-constexpr TextPair kWater75{"Water \n 75$", "浇水 \n 75$"};
-constexpr TextPair kStunt100{"Stunt \n 100$", "特技 \n 100$"};
-constexpr TextPair kRescued{"Rescued \n 115$", "营救 \n 115$"};
-constexpr TextPair kStar{"Star \n 75$", "星章 \n 75$"};
-constexpr TextPair kCheckpoint39{"Checkpoint \n 75$", "检查站 \n 75$"};
-constexpr TextPair kFuel{"Fuel \n 100$", "燃料 \n 100$"};
+// Texts of the rules that are not a target's own.
 constexpr TextPair kParking{"Parking", "停机场"};
 constexpr TextPair kNone{"", ""};
-
-// Instruction messages.
-constexpr TextPair kNextStunt{"Well done, perform next stunt now..", "干得好，现在表演下一个特技。。"};
-constexpr TextPair kMoreWater{"Well done, fill some more water for rescue..", "干得好，再加点水救人。。"};
 constexpr TextPair kGenius{"Well done, You are a genius!.", "干得好，你是个天才！。"};
-constexpr TextPair kAboutToAchieve{"Well done, You are about to achieve your goal!.", "干得好，你就要实现你的目标了！。"};
-constexpr TextPair kAboutToAchieveShort{"Well done, You are about to achieve your goal!.", "干得好，你就要实现你的目标了！"};
-constexpr TextPair kCollect3More{"Well done, just collect 3 more!.", "干得好，再收集3个！."};
-constexpr TextPair kOneMore{"Well done, Just collect one more!.", "干得好，再收集一个！"};
-constexpr TextPair kJust3More{"Well done, Just 3 more!.", "干得好，再加3个！"};
-constexpr TextPair kSecretInfo{"Well done! for getting all the secret informations..", "做得好！为了得到所有的秘密信息。。"};
-constexpr TextPair kLocateFire{"Well done, follow arrow to locate fire!.", "干得好，按箭头定位火！。"};
-constexpr TextPair kNextObject{"Great job, pass through the next object!.", "干得好，通过下一个位置！。"};
-constexpr TextPair kGoPark{"Well done, now go and park your craft safely, follow the arrow and pointer",
-                           "干得好，现在去安全停泊你的飞船，按照箭头和指针"};
 constexpr TextPair kFullFuel{"Well done, Now You have 100% Fuel!.", "干得好，现在你有100%的燃料了！。"};
 constexpr TextPair kLandSafely{"Please  try  to  land  safely", "请尽量安全着陆"};
 constexpr TextPair kEngineFault{
@@ -70,12 +49,6 @@ constexpr TextPair kSafeMessage{"Well done you are safe now!", "干得好，你�
 constexpr TextPair kJumpInstruction{
     "Now try To jump From the Plane to airport, avoid to jump in water or on mountains, press the jump button..",
     "现在试着从飞机上跳到机场，避免在水中或山上跳，按跳转按钮。。"};
-constexpr TextPair kHitTheOther{"Well done, now try to hit the other one and follow the arrow!.",
-                                "干得好，现在试着打另一个，然后跟着箭头！."};
-constexpr TextPair kOvercomeLoss{"Well done, now move onward to overcome the loss and follow the arrow!.",
-                                 "干得好，现在继续前进，克服损失，跟随箭头！"};
-
-bool In(int level, int first, int last) { return level >= first && level <= last; }
 
 void SetActive(const platform::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -196,50 +169,37 @@ void AllCraftCollisionControls::Start() {
   mainCamera = GameObject::FindWithTag("MainCamera");
 
   SetCountersForLevel();
-  if (levelNoOpen == 40) SetActive(level10Fuel, true);
+  if (const LevelRow* row = Row(); row && row->showsFuelCan) SetActive(level10Fuel, true);
   if (!_audioSource) _audioSource = GetComponent<platform::AudioSource>();
   if (!_playerRigidBody) _playerRigidBody = GetComponent<platform::Rigidbody>();
 }
 
 void AllCraftCollisionControls::SetCountersForLevel() {
-  switch (levelNoOpen) {
-    case 1: _circleCounter = 2; break;
-    case 2: _stuntConter = 2; break;
-    case 4: case 12: missileHitCounter = 3; break;
-    case 5: _stuntFireWater = 3; break;
-    case 6: _stuntConter = 5; break;
-    case 7: case 31: case 32: case 33: case 34: _stuntConter = 10; break;
-    case 8: case 23: _circleCounter = 3; break;
-    case 9: _parachuteCounter = 0; break;
-    case 10: case 40: _stuntConter = 0; break;
-    case 11: missileHitCounter = 2; break;
-    case 13: missileHitCounter = 4; break;
-    case 14: missileHitCounter = 6; break;
-    case 19: _stuntFireWater = 2; break;
-    case 20: case 21: case 22: _stuntFireWater = 4; break;
-    case 24: _circleCounter = 4; break;
-    case 25: _circleCounter = 6; break;
-    case 26: _circleCounter = 7; break;
-    case 27: case 28: _stuntConter = 1; break;
-    case 29: _stuntConter = 2; break;
-    case 30: _stuntConter = 3; break;
-    default: break;  // the other counters keep their last value
-  }
+  // The other counters keep their last value.
+  const LevelRow* row = Row();
+  if (row && row->counter != Counter::None) LevelGoal::CounterOf(row->counter) = row->counterStart;
 }
+
+const LevelRow* AllCraftCollisionControls::Row() const { return progress::LevelTable::Row(levelNoOpen); }
 
 void AllCraftCollisionControls::Update() {
   if (misswaterinfoFireThrow) {
     TextInstructionsForFireAndRescue();
     misswaterinfoFireThrow = false;
   }
-  if (levelNoOpen == 39 && InstantiatedObjChckPnt) {
+  const LevelRow* row = Row();
+  if (!row) {
+    Parachutecounter();
+    return;
+  }
+  if (row->checkpointChain && InstantiatedObjChckPnt) {
     checkPositionForward = {static_cast<float>(platform::Random::IntInclusive(-2000, 1999)), 290.0f,
                             static_cast<float>(platform::Random::IntInclusive(-1500, 1499))};
   }
   Parachutecounter();
-  if (levelNoOpen == 9) BalloonLossUpdate();
-  if (levelNoOpen == 10 || levelNoOpen == 40) FuelUpdate();
-  if (levelNoOpen == 6) CheckAirCraftPosForLanding();
+  if (row->balloonLoss) BalloonLossUpdate();
+  if (row->fuelBurns) FuelUpdate();
+  if (row->emergencyLanding) CheckAirCraftPosForLanding();
 }
 
 void AllCraftCollisionControls::Parachutecounter() {
@@ -261,17 +221,18 @@ void AllCraftCollisionControls::FuelUpdate() {
 }
 
 void AllCraftCollisionControls::CheckAirCraftPosForLanding() {
-  if (levelNoOpen != 6 || _stuntConter > 0 || controlUpdate) return;
+  const LevelRow* row = Row();
+  if (!row || !row->emergencyLanding || !LevelGoal::CounterReached(row->goal) || controlUpdate) return;
   if (!InsideLandingBox(transform().position()) || levelFailed) return;
   if (landingText) landingText->text = Pick(kSafeHeadline);
   WriteInstruction(kSafeMessage);
   Invoke(&AllCraftCollisionControls::TextInstructions, 0.3f);
   Invoke(&AllCraftCollisionControls::TextInstructionsRemove, 7.0f);
   if (!levelFailed) Invoke(&AllCraftCollisionControls::LevelFinishedTimeDelay, 4.0f);
-  StarRule::ApplyToLevel(6, starL[6], TimeLeft(), StarRule::A);
+  ApplyStars(row->completion);
   if (level6FinishLandingFlag) platform::Destroy(level6FinishLandingFlag.get());
   HideMiniMap();
-  LevelProgress::Story(chapter1LevelUnlock, 6);
+  RecordProgress(row->completion);
   controlUpdate = true;
 }
 
@@ -303,148 +264,120 @@ void AllCraftCollisionControls::OnCollisionEnter(const platform::Collision& coll
 }
 
 void AllCraftCollisionControls::LevelBlock(GameObject& other) {
-  const int level = levelNoOpen;
+  const LevelRow* row = Row();
+  if (!row) return;
+  bool taken = false;
+  // The first target whose tag matches and whose condition holds is the one handled.
+  for (const TargetRule& rule : row->targets) {
+    if (!other.TagContains(rule.tag) || !Applies(*row, rule)) continue;
+    taken = ApplyTarget(*row, rule, other);
+    break;
+  }
+  if (row->emergencyLanding) Level6Warnings();
+  switch (row->cooldown.when) {
+    case CooldownWhen::Always: Cooldown(row->cooldown.seconds); break;
+    case CooldownWhen::WhenBusy: if (controlTrigger) Cooldown(row->cooldown.seconds); break;
+    case CooldownWhen::AfterTake: if (taken) Cooldown(row->cooldown.seconds); break;
+    case CooldownWhen::Never: break;
+  }
+}
+
+bool AllCraftCollisionControls::Applies(const LevelRow& row, const TargetRule& rule) const {
   const bool free = !controlTrigger;
-  if (level == 1) {
-    if (other.TagContains("RingsCheckPoints") && free) {
-      TakeTarget(other, kCheckPoint, circleSound, false);
-      _circleCounter -= 1;
-      if (_circleCounter <= 0) HideMiniMap();
-    }
-    if (controlTrigger) Cooldown(1.0f);
-  } else if (level == 2) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kStunt70, circleSound, true);
-      _stuntConter -= 1;
-      if (_stuntConter <= 0) HideMiniMap();
-      if (_stuntConter == 1) Message(kNextStunt, 1, 7);
-    }
-    Cooldown(0.5f);
-  } else if (level == 3) {
-    if (other.TagContains("Finish") && !missions::EnemyCraftRacing::finishtrue && free) {
-      TakeTarget(other, kFinish50, circleSound, false);
+  switch (rule.action) {
+    case TargetAction::RaceFinishLine: return free && !missions::EnemyCraftRacing::finishtrue;
+    case TargetAction::RaceFinish: return free && !missions::WayPointMovmentAI::finishtrue;
+    case TargetAction::ParkingFinish: return LevelGoal::CounterReached(row.goal);
+    case TargetAction::Bird: return true;
+    default: return free;
+  }
+}
+
+bool AllCraftCollisionControls::ApplyTarget(const LevelRow& row, const TargetRule& rule, GameObject& other) {
+  switch (rule.action) {
+    case TargetAction::Take: TakeStep(row, rule, other); return true;
+    case TargetAction::RaceFinishLine:
+      TakeTarget(other, rule.reward, circleSound, false);
       HideMiniMap();
       missions::EnemyCraftRacing::finishtrue = true;
-      StarRule::ApplyToLevel(3, starL[3], TimeLeft(), StarRule::B);
-      Finish();
-      LevelProgress::Story(chapter1LevelUnlock, 3);
-    } else if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kNone, circleSound, false);
-    }
-    Cooldown(0.5f);
-  } else if (level == 5) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kWater30, waterPickUp, false);
-      _stuntFireWater -= 1;
-      if (_stuntFireWater == 1) Message(kMoreWater, 1, 7);
-    }
-    Cooldown(0.5f);
-  } else if (level == 6) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kStunt200, circleSound, true);
-      _stuntConter -= 1;
-    }
-    Level6Warnings();
-    Cooldown(0.5f);
-  } else if (level == 7) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kWellDone100, circleSound, false);
-      _stuntConter -= 1;
-      if (_stuntConter <= 0) HideMiniMap();
-      if (_stuntConter == 6) Message(kAboutToAchieve, 1, 7);
-      if (_stuntConter == 3) Message(kCollect3More, 1, 7);
-    }
-    Cooldown(0.5f);
-  } else if (level == 8) {
-    if (other.TagContains("stunt") && free) Level8Ring(other);
-  } else if (level == 9) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kBalloon, circleSound, false);
-      _parachuteCounter += 1;
-      if (_parachuteCounter >= 10) HideMiniMap();
-      if (_parachuteCounter == 6) Message(kAboutToAchieveShort, 1, 7);
-      if (_parachuteCounter == 9) Message(kOneMore, 1, 7);
-    }
-    Cooldown(0.5f);
-  } else if (level == 10 || level == 40) {
-    CoinLevelContact(other);
-    Cooldown(0.3f);
-  } else if (In(level, 11, 14)) {
-    bool taken = false;
-    if (other.TagContains("RingsCheckPoints") && free) {
-      TakeTarget(other, kNone, circleSound, false);
-      taken = true;
-    }
-    if (taken || controlTrigger) Cooldown(1.0f);
-  } else if (In(level, 15, 18)) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kNone, circleSound, false);
-      Cooldown(0.5f);
-    } else if (other.TagContains("Finish") && free && !missions::WayPointMovmentAI::finishtrue) {
-      RaceFinish(other);
-    }
-  } else if (In(level, 19, 22)) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kWater75, waterPickUp, false);
-      _stuntFireWater -= 1;
-      WriteInstruction(kLocateFire);
-    }
-    if (controlTrigger) Cooldown(1.0f);
-  } else if (In(level, 23, 26)) {
-    if (other.TagContains("RingsCheckPoints") && free) {
-      TakeTarget(other, kStunt100, circleSound, true);
-      _circleCounter -= 1;
-      if (_circleCounter <= 0) HideMiniMap();
-      WriteInstruction(kNextObject);
-      if (_circleCounter == 1) Message(kAboutToAchieve, 1, 7);
-    }
-    if (controlTrigger) Cooldown(1.0f);
-  } else if (In(level, 27, 30)) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kRescued, circleSound, true);
-      _stuntConter -= 1;
-      if (_stuntConter <= 0) WriteInstruction(kGoPark);
-    } else if (other.TagContains("Finish") && _stuntConter <= 0) {
-      ParkingFinish(other);
-    }
-    Cooldown(0.5f);
-  } else if (In(level, 31, 34)) {
-    if (other.TagContains("stunt") && free) {
-      TakeTarget(other, kStar, circleSound, false);
-      _stuntConter -= 1;
-      if (_stuntConter <= 0) HideMiniMap();
-      if (_stuntConter == 6) Message(kAboutToAchieveShort, 1, 7);
-      if (_stuntConter == 3) Message(kJust3More, 1, 7);
-    }
-    Cooldown(0.5f);
-  } else if (level == 39) {
-    if (other.TagContains("stunt") && free) Level39Checkpoint(other);
-    Cooldown(1.0f);
+      Complete(row);
+      return true;
+    case TargetAction::RaceFinish: RaceFinish(row, rule, other); return false;
+    case TargetAction::ParkingFinish: ParkingFinish(row, other); return false;
+    case TargetAction::HeightRing: return Level8Ring(rule, other);
+    case TargetAction::Checkpoint: Level39Checkpoint(rule, other); return true;
+    case TargetAction::Coin:
+      TakeStep(row, rule, other);
+      if (LevelGoal::Reached(row, &other)) Complete(row);
+      return true;
+    case TargetAction::FuelCan: FuelCan(rule, other); return true;
+    case TargetAction::Bird: Bird(other); return false;
+  }
+  return false;
+}
+
+void AllCraftCollisionControls::TakeStep(const LevelRow& row, const TargetRule& rule, GameObject& other) {
+  TakeTarget(other, rule.reward, rule.waterClip ? waterPickUp : circleSound, rule.destroyParent);
+  int& counter = LevelGoal::CounterOf(row.counter);
+  counter += rule.step;
+  const bool goal = LevelGoal::CounterReached(row.goal);
+  if (rule.hideMiniMapAtGoal && goal) HideMiniMap();
+  if (!rule.note.en.empty()) WriteInstruction(rule.note);
+  if (!rule.doneNote.en.empty() && goal) WriteInstruction(rule.doneNote);
+  for (const progress::CounterMessage& message : rule.messages) {
+    if (!message.empty() && counter == message.at) Message(message.text, message.showAfter, message.hideAfter);
   }
 }
 
 void AllCraftCollisionControls::GoalCheck() {
-  const int level = levelNoOpen;
-  if (level == 1 || level == 2 || level == 9) {
-    const bool reached = level == 1 ? _circleCounter <= 0 : level == 2 ? _stuntConter <= 0 : _parachuteCounter >= 10;
-    if (!reached) return;
-    StarRule::ApplyToLevel(level, starL[level], TimeLeft(), StarRule::A);
-    Finish();
-    LevelProgress::Story(chapter1LevelUnlock, level);
-  } else if (level == 7) {
-    if (_stuntConter <= 0) CompleteLevel7();
-  } else if (In(level, 23, 26)) {
-    if (_circleCounter > 0) return;
-    LevelProgress::CategoryLevel(LevelProgress::stunt, stuntCurrentLevel, stuntCompletion, chapUnlockCounter, level - 22);
-    StarRule::ApplyToLevel(level, starL[level], TimeLeft(), StarRule::A);
-    Finish();
-  } else if (level == 27) {
-    if (_stuntConter > 0) return;
-    LevelProgress::CategoryLevel(LevelProgress::parking, parkingCurrentLevel, parkingCompletion, chapUnlockCounter, 1);
-    StarRule::ApplyToLevel(27, starL[27], TimeLeft(), StarRule::A);
-    if (!levelFailed) Invoke(&AllCraftCollisionControls::LevelFinishedTimeDelay, 2.0f);
-  } else if (In(level, 31, 34)) {
-    if (_stuntConter <= 0) CompleteCalligraphy();
+  const LevelRow* row = Row();
+  if (row && row->goal.test == GoalTest::EveryContact && LevelGoal::Reached(*row, nullptr)) Complete(*row);
+}
+
+void AllCraftCollisionControls::Complete(const LevelRow& row) {
+  const progress::Completion& c = row.completion;
+  switch (c.ending) {
+    case Ending::Finish:
+      ApplyStars(c);
+      if (c.progressOnlyWhenFinished) {
+        if (levelFailed) return;
+        Finish();
+        RecordProgress(c);
+      } else {
+        Finish();
+        RecordProgress(c);
+      }
+      break;
+    case Ending::FinishAfter2s:
+    case Ending::FinishAfter4s:
+      RecordProgress(c);
+      ApplyStars(c);
+      if (!levelFailed) Invoke(&AllCraftCollisionControls::LevelFinishedTimeDelay, c.ending == Ending::FinishAfter2s ? 2.0f : 4.0f);
+      break;
+    case Ending::ClosingShow: ClosingShow(c); break;
+  }
+}
+
+void AllCraftCollisionControls::ApplyStars(const progress::Completion& c) {
+  if (c.stars == progress::StarSet::None || c.starLevel < 1 || c.starLevel >= static_cast<int>(starL.size())) return;
+  StarRule::ApplyToLevel(c.starLevel, starL[c.starLevel], TimeLeft(), c.stars == progress::StarSet::B ? StarRule::B : StarRule::A);
+}
+
+void AllCraftCollisionControls::RecordProgress(const progress::Completion& c) {
+  switch (c.progress) {
+    case ProgressKind::Story: LevelProgress::Story(chapter1LevelUnlock, c.k); break;
+    case ProgressKind::Stunt:
+      LevelProgress::CategoryLevel(LevelProgress::stunt, stuntCurrentLevel, stuntCompletion, chapUnlockCounter, c.k);
+      break;
+    case ProgressKind::Parking:
+      LevelProgress::CategoryLevel(LevelProgress::parking, parkingCurrentLevel, parkingCompletion, chapUnlockCounter, c.k);
+      break;
+    case ProgressKind::Calligraphy:
+      LevelProgress::CategoryLevel(LevelProgress::calligraphy, calligraphyCurrentLevel, calligraphyCompletion,
+                                   chapUnlockCounter, c.k);
+      break;
+    case ProgressKind::Race:  // written by the race finish itself
+    case ProgressKind::None: break;
   }
 }
 
@@ -460,15 +393,15 @@ void AllCraftCollisionControls::Level6Warnings() {
   }
 }
 
-void AllCraftCollisionControls::Level8Ring(GameObject& ring) {
+bool AllCraftCollisionControls::Level8Ring(const TargetRule& rule, GameObject& ring) {
   const float height = transform().position().y;
   GameObject* parent = ring.transform().parent() ? &ring.transform().parent()->gameObject() : &ring;
   if (height >= 700) {
     SetActive(level6SmokeEngineFault, true);
-    ShowReward(ring.transform().position(), 0, Pick(kKeepItUp));
+    ShowReward(ring.transform().position(), 0, Pick(rule.reward));
     PlayClip(blastSoundOfCraft, 0.9f);
     controlTrigger = true;
-    _circleCounter -= 1;
+    _circleCounter += rule.step;
     platform::Destroy(parent);
     if (_circleCounter == 1) {
       Invoke(&AllCraftCollisionControls::DropPerachuteOrJumpFromCraft, 1.0f);
@@ -477,11 +410,14 @@ void AllCraftCollisionControls::Level8Ring(GameObject& ring) {
       if (_jumpButton) {
         if (auto* image = _jumpButton->gameObject().GetComponent<platform::Image>()) image->sprite = _jumpHighlitedImage;
       }
-    } else if (_circleCounter == 2) {
-      Message(kSecretInfo, 1, 10);
+    } else {
+      for (const progress::CounterMessage& message : rule.messages) {
+        if (!message.empty() && _circleCounter == message.at) Message(message.text, message.showAfter, message.hideAfter);
+      }
     }
-    Cooldown(0.5f);
-  } else if (height <= 699) {
+    return true;
+  }
+  if (height <= 699) {
     // Flying a ring too low gives the mission away.
     SetActive(level6SmokeEngineFault, true);
     PlayClip(blastSoundOfCraft, 0.9f);
@@ -491,42 +427,31 @@ void AllCraftCollisionControls::Level8Ring(GameObject& ring) {
       infoCrashOfCraft = true;
     }
   }
+  return false;
 }
 
-void AllCraftCollisionControls::CoinLevelContact(GameObject& other) {
-  if (other.TagContains("stunt")) {
-    if (controlTrigger) return;
-    TakeTarget(other, kCoin, circleSound, false);
-    _stuntConter += 1;
-    if (_stuntConter >= 30) {
-      StarRule::ApplyToLevel(10, starL[10], TimeLeft(), StarRule::A);
-      if (!levelFailed) {
-        Finish();
-        LevelProgress::Story(chapter1LevelUnlock, 10);
-      }
-    }
-  } else if (other.TagContains("fuel")) {
-    if (controlTrigger) return;
-    Message(kFullFuel, 1, 5);
-    ShowReward(other.transform().position(), 0, Pick(kFuel));
-    if (imageFillFuel) imageFillFuel->fillAmount = 1;
-    platform::Destroy(&other);
-    PlayClip(circleSound, 0.9f);
-    controlTrigger = true;
-  } else if (other.TagContains("enemy")) {
-    // A bird: the craft is stopped at once, without explosion and without a once-guard.
-    Invoke(&AllCraftCollisionControls::RigidBodyConstraintControl, 2.0f);
-    platform::Destroy(&other);
-    DetachCrashCamera();
-    SetActive(mainCamera, false);
-    infoCrashOfCraft = true;
-    if (!levelFinished) levelFailed = true;
-  }
+void AllCraftCollisionControls::FuelCan(const TargetRule& rule, GameObject& can) {
+  Message(kFullFuel, 1, 5);
+  ShowReward(can.transform().position(), 0, Pick(rule.reward));
+  if (imageFillFuel) imageFillFuel->fillAmount = 1;
+  platform::Destroy(&can);
+  PlayClip(circleSound, 0.9f);
+  controlTrigger = true;
 }
 
-void AllCraftCollisionControls::RaceFinish(GameObject& finish) {
+void AllCraftCollisionControls::Bird(GameObject& bird) {
+  // The craft is stopped at once, without explosion and without a once-guard.
+  Invoke(&AllCraftCollisionControls::RigidBodyConstraintControl, 2.0f);
+  platform::Destroy(&bird);
+  DetachCrashCamera();
+  SetActive(mainCamera, false);
+  infoCrashOfCraft = true;
+  if (!levelFinished) levelFailed = true;
+}
+
+void AllCraftCollisionControls::RaceFinish(const LevelRow& row, const TargetRule& rule, GameObject& finish) {
   missions::EnemyCraftRacing::finishtrue = true;
-  ShowReward(finish.transform().position(), 0, Pick(kFinish105));
+  ShowReward(finish.transform().position(), 0, Pick(rule.reward));
   const int gender = SaveStore::Get().GetInt(keys::_malefemale);
   if (gender == 0) ShowSprite(imageRacePosition, imagesRacingPilot, pilotimage);
   if (gender == 1) ShowSprite(imageRacePosition, imagesFemalePilot, pilotimage);
@@ -536,32 +461,33 @@ void AllCraftCollisionControls::RaceFinish(GameObject& finish) {
   controlTrigger = true;
   Cooldown(1.0f);
 
-  const int k = levelNoOpen - 14;
+  const int k = row.completion.k;
   SaveStore& store = SaveStore::Get();
   if (raceCurrentLevel <= k) store.SetInt(keys::racelevels, k);
   if (raceCompletion <= k) {
-    StarRule::ApplyToLevel(levelNoOpen, starL[levelNoOpen], TimeLeft(), StarRule::B);
+    ApplyStars(row.completion);
     store.SetInt(keys::racecompletion, k);
     if (chapUnlockCounter <= k + LevelProgress::kRaceBoundOffset) store.SetInt(keys::chapUnlockcounter, chapUnlockCounter + 1);
   }
   Finish();
 }
 
-void AllCraftCollisionControls::ParkingFinish(GameObject& finish) {
+void AllCraftCollisionControls::ParkingFinish(const LevelRow& row, GameObject& finish) {
   ShowReward(finish.transform().position(), 5, "150 $");
   ShowReward(transform().position(), 6, Pick(kParking));
-  if (In(levelNoOpen, 28, 30)) {
-    LevelProgress::CategoryLevel(LevelProgress::parking, parkingCurrentLevel, parkingCompletion, chapUnlockCounter,
-                                 levelNoOpen - 26);
-    StarRule::ApplyToLevel(levelNoOpen, starL[levelNoOpen], TimeLeft(), StarRule::A);
+  // Where the rescues alone finish the level, its progress and stars are already recorded.
+  const bool finishedHere = row.goal.test == GoalTest::OnAction;
+  if (finishedHere) {
+    RecordProgress(row.completion);
+    ApplyStars(row.completion);
   }
   HideMiniMap();
   platform::Destroy(&finish);
   if (!levelFailed) Invoke(&AllCraftCollisionControls::LevelFinishedTimeDelay, 4.0f);
 }
 
-void AllCraftCollisionControls::Level39Checkpoint(GameObject& checkpoint) {
-  ShowReward(checkpoint.transform().position(), 0, Pick(kCheckpoint39));
+void AllCraftCollisionControls::Level39Checkpoint(const TargetRule& rule, GameObject& checkpoint) {
+  ShowReward(checkpoint.transform().position(), 0, Pick(rule.reward));
   if (CheckPointPrefab) {
     InstantiatedObjChckPnt =
         platform::Instantiate(*CheckPointPrefab, checkPositionForward, CheckPointPrefab->transform().rotation());
@@ -572,22 +498,16 @@ void AllCraftCollisionControls::Level39Checkpoint(GameObject& checkpoint) {
   controlTrigger = true;
 }
 
-void AllCraftCollisionControls::CompleteLevel7() {
+void AllCraftCollisionControls::ClosingShow(const progress::Completion& c) {
   infoAboutLevel7SGS = true;
-  LevelProgress::Story(chapter1LevelUnlock, 7);
-  for (const auto& object : SGSshowOff) SetActive(object, true);
-  if (level7EndPosForSGSShow) MoveCraftTo(*level7EndPosForSGSShow);
-  Invoke(&AllCraftCollisionControls::LevelSeventhSGSFinishedWait, 17.0f);
-}
-
-void AllCraftCollisionControls::CompleteCalligraphy() {
-  const int level = levelNoOpen;
-  infoAboutLevel7SGS = true;
-  LevelProgress::CategoryLevel(LevelProgress::calligraphy, calligraphyCurrentLevel, calligraphyCompletion,
-                               chapUnlockCounter, level - 30);
-  const platform::Ref<GameObject>* figures[] = {&level27Infinity, &level28Star, &level29A, &level30Heart};
-  SetActive(*figures[level - 31], true);
-  StarRule::ApplyToLevel(level, starL[level], TimeLeft(), StarRule::A);
+  RecordProgress(c);
+  if (c.figure >= 0) {
+    const platform::Ref<GameObject>* figures[] = {&level27Infinity, &level28Star, &level29A, &level30Heart};
+    if (c.figure < 4) SetActive(*figures[c.figure], true);
+  } else {
+    for (const auto& object : SGSshowOff) SetActive(object, true);
+  }
+  if (!c.starsAtShowEnd) ApplyStars(c);
   if (level7EndPosForSGSShow) MoveCraftTo(*level7EndPosForSGSShow);
   Invoke(&AllCraftCollisionControls::LevelSeventhSGSFinishedWait, 17.0f);
 }
@@ -676,17 +596,14 @@ void AllCraftCollisionControls::TextInstructions() { SetActive(panelInstructions
 void AllCraftCollisionControls::TextInstructionsRemove() { SetActive(panelInstructions, false); }
 
 void AllCraftCollisionControls::TextInstructionsForFireAndRescue() {
-  if (In(levelNoOpen, 11, 15)) {
-    Message(kHitTheOther, 7, 15);
-  } else if (In(levelNoOpen, 19, 22)) {
-    Message(kOvercomeLoss, 7, 15);
-  }
+  const LevelRow* row = Row();
+  if (row && !row->followUpMessage.en.empty()) Message(row->followUpMessage, 7, 15);
 }
 
 void AllCraftCollisionControls::ResetTextInstructionsForFireAndRescue() { misswaterinfoFireThrow = false; }
 
 void AllCraftCollisionControls::LevelSeventhSGSFinishedWait() {
-  if (levelNoOpen == 7) StarRule::ApplyToLevel(7, starL[7], TimeLeft(), StarRule::A);
+  if (const LevelRow* row = Row(); row && row->completion.starsAtShowEnd) ApplyStars(row->completion);
   Finish();
 }
 

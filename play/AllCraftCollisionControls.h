@@ -33,6 +33,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "progress/LevelTable.h"
 #include "progress/TextPair.h"
 
 namespace play {
@@ -124,10 +125,19 @@ class AllCraftCollisionControls : public platform::Component {
   static void HideMiniMap();
 
  private:
+  const progress::LevelRow* Row() const;
   void SetCountersForLevel();
   void HandleTrigger(platform::GameObject& other);
   void LevelBlock(platform::GameObject& other);
   void GoalCheck();
+
+  // Targets and completion, as the level's row describes them.
+  bool Applies(const progress::LevelRow& row, const progress::TargetRule& rule) const;
+  bool ApplyTarget(const progress::LevelRow& row, const progress::TargetRule& rule, platform::GameObject& other);
+  void TakeStep(const progress::LevelRow& row, const progress::TargetRule& rule, platform::GameObject& other);
+  void Complete(const progress::LevelRow& row);
+  void ApplyStars(const progress::Completion& completion);
+  void RecordProgress(const progress::Completion& completion);
 
   // Rule pieces.
   void TakeTarget(platform::GameObject& target, const progress::TextPair& reward, const platform::AudioClipHandle& clip,
@@ -142,14 +152,14 @@ class AllCraftCollisionControls : public platform::Component {
   void CrashSequence();
   void DetachCrashCamera();
 
-  void RaceFinish(platform::GameObject& finish);
-  void ParkingFinish(platform::GameObject& finish);
-  void CoinLevelContact(platform::GameObject& other);
+  void RaceFinish(const progress::LevelRow& row, const progress::TargetRule& rule, platform::GameObject& finish);
+  void ParkingFinish(const progress::LevelRow& row, platform::GameObject& finish);
+  void FuelCan(const progress::TargetRule& rule, platform::GameObject& can);
+  void Bird(platform::GameObject& bird);
   void Level6Warnings();
-  void Level8Ring(platform::GameObject& ring);
-  void Level39Checkpoint(platform::GameObject& checkpoint);
-  void CompleteCalligraphy();
-  void CompleteLevel7();
+  bool Level8Ring(const progress::TargetRule& rule, platform::GameObject& ring);
+  void Level39Checkpoint(const progress::TargetRule& rule, platform::GameObject& checkpoint);
+  void ClosingShow(const progress::Completion& completion);
   void FuelUpdate();
   void BalloonLossUpdate();
 

@@ -18,6 +18,7 @@
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "play/RankInsignia.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -27,74 +28,6 @@ using platform::SaveStore;
 namespace keys = progress::keys;
 
 namespace {
-
-// What a level switches at set-up, besides its root object.
-enum Switch : unsigned {
-  kCountdown = 1 << 0,  // the 3-2-1 text and the panel over the throttle bar
-  kMissile = 1 << 1,
-  kWater = 1 << 2,      // the water-drop button
-  kRain = 1 << 3,       // the three rain effects
-  kSmoke = 1 << 4,      // the coloured smoke trail
-  kTerrain = 1 << 5,    // TerrainLevel19
-  kSea = 1 << 6,
-  kParking = 1 << 7,
-  kJump = 1 << 8,
-  kFuel = 1 << 9,
-  kCraftSets = 1 << 10, // one craft of each alternative set
-  kRaceCrafts = 1 << 11 // craft1 and craft2 at markers 9 and 10
-};
-
-struct LevelRow {
-  int marker;
-  unsigned on;
-  unsigned off;
-};
-
-constexpr unsigned kRace = kParking | kCountdown | kCraftSets;
-constexpr unsigned kFire = kWater | kSea;
-
-constexpr std::array<LevelRow, 40> kLevels{{
-    {0, 0, 0},                                      // 1
-    {0, 0, 0},                                      // 2
-    {1, kCountdown, 0},                             // 3
-    {1, kMissile, 0},                               // 4
-    {1, kWater, kRain},                             // 5
-    {1, 0, 0},                                      // 6
-    {0, kSmoke, 0},                                 // 7
-    {3, kTerrain | kParking | kJump, 0},            // 8
-    {0, 0, 0},                                      // 9
-    {1, kFuel, 0},                                  // 10
-    {0, kMissile, 0},                               // 11
-    {0, kMissile, 0},                               // 12
-    {0, kMissile, 0},                               // 13
-    {0, kMissile, 0},                               // 14
-    {3, kRace, kTerrain},                           // 15
-    {3, kRace, kTerrain},                           // 16
-    {8, kRace | kRaceCrafts, kTerrain},             // 17
-    {8, kRace | kRaceCrafts, kTerrain},             // 18
-    {7, kFire | kParking, kRain | kTerrain},        // 19
-    {7, kFire, kRain | kTerrain},                   // 20
-    {11, kFire | kParking, kRain | kTerrain},       // 21
-    {11, kFire | kParking, kRain | kTerrain},       // 22
-    {1, 0, 0},                                      // 23
-    {1, 0, 0},                                      // 24
-    {12, kParking, kTerrain},                       // 25
-    {12, kParking, kTerrain},                       // 26
-    {7, kSea | kParking, kTerrain},                 // 27
-    {7, kSea | kParking, kTerrain},                 // 28
-    {7, kSea | kParking, kTerrain},                 // 29
-    {7, kSea | kParking, kTerrain},                 // 30
-    {1, kSmoke, 0},                                 // 31
-    {0, kSmoke, 0},                                 // 32
-    {1, kSmoke, 0},                                 // 33
-    {1, kSmoke, 0},                                 // 34
-    {7, kSea, kTerrain},                            // 35
-    {7, kSea, kTerrain},                            // 36
-    {3, kParking, kTerrain},                        // 37
-    {3, kParking, kTerrain},                        // 38
-    {7, kSea, kTerrain},                            // 39
-    {7, kSea, kTerrain},                            // 40
-}};
 
 void SetActive(const platform::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -218,36 +151,38 @@ void CheckForLevelsInPlay::PlaceAt(GameObject& object, int marker) {
 }
 
 void CheckForLevelsInPlay::ToCheckWhichLevelandPos() {
-  if (levelNo < 1 || levelNo > 40) return;
-  const LevelRow& row = kLevels[levelNo - 1];
-  if (player) PlaceAt(*player, row.marker);
+  const progress::LevelRow* found = progress::LevelTable::Row(levelNo);
+  if (!found) return;
+  const progress::LevelRow& row = *found;
+  if (player) PlaceAt(*player, row.startMarker);
 
+  namespace props = progress::props;
   auto apply = [&row](unsigned flag, const platform::Ref<GameObject>& object) {
-    if (row.on & flag) SetActive(object, true);
-    if (row.off & flag) SetActive(object, false);
+    if (row.propsOn & flag) SetActive(object, true);
+    if (row.propsOff & flag) SetActive(object, false);
   };
-  apply(kCountdown, _text_321_Go);
-  apply(kCountdown, _panelHideInputAxisControlBar);
-  apply(kMissile, missileButton);
-  apply(kWater, level5_19_22ButtonThrowWater);
-  apply(kRain, level5_19_22RainStopForFire);
-  apply(kRain, cockpitCamRain);
-  apply(kRain, OrbitCamRain);
-  apply(kSmoke, level7ColorSmoke);
-  apply(kTerrain, TerrainLevel19);
-  apply(kSea, SeaCarrierEnv);
-  apply(kParking, parkingEnv);
-  apply(kJump, jumpButton);
-  apply(kFuel, imageFuel);
+  apply(props::Countdown, _text_321_Go);
+  apply(props::Countdown, _panelHideInputAxisControlBar);
+  apply(props::Missile, missileButton);
+  apply(props::Water, level5_19_22ButtonThrowWater);
+  apply(props::Rain, level5_19_22RainStopForFire);
+  apply(props::Rain, cockpitCamRain);
+  apply(props::Rain, OrbitCamRain);
+  apply(props::Smoke, level7ColorSmoke);
+  apply(props::Terrain, TerrainLevel19);
+  apply(props::Sea, SeaCarrierEnv);
+  apply(props::Parking, parkingEnv);
+  apply(props::Jump, jumpButton);
+  apply(props::Fuel, imageFuel);
 
   for (const auto& root : levelToBeLoaded) SetActive(root, false);
   if (static_cast<std::size_t>(levelNo) <= levelToBeLoaded.size()) SetActive(levelToBeLoaded[levelNo - 1], true);
 
-  if (row.on & kCraftSets) {
+  if (row.propsOn & props::CraftSets) {
     ChooseChainedCraft(_1st_chainedCraftsChapter2);
     ChooseChainedCraft(_2nd_chainedCraftsChapter2);
   }
-  if (row.on & kRaceCrafts) {
+  if (row.propsOn & props::RaceCrafts) {
     if (craft1) PlaceAt(*craft1, 9);
     if (craft2) PlaceAt(*craft2, 10);
   }
@@ -319,7 +254,7 @@ void CheckForLevelsInPlay::FinishBranch() {
   Invoke(&CheckForLevelsInPlay::PromoScene, 2.5f);
   UpdateCoinsAmount();
   NewModeNotices();
-  if (levelNo >= 15 && levelNo <= 18) SetActive(levelRaceFinish, true);
+  if (RaceLevel()) SetActive(levelRaceFinish, true);
   PilotPicture();
   controlUpdate = true;
 }
@@ -332,7 +267,7 @@ void CheckForLevelsInPlay::FailureBranch() {
   SetActive(ShowBarDollarRank, true);
   UpdateCoinsAmount();
   Invoke(&CheckForLevelsInPlay::GameFinish, 1.4f);
-  if (levelNo >= 15 && levelNo <= 18 && missions::WayPointMovmentAI::finishtrue) SetActive(levelRaceFinish, true);
+  if (RaceLevel() && missions::WayPointMovmentAI::finishtrue) SetActive(levelRaceFinish, true);
   AllCraftCollisionControls::HideMiniMap();
   PilotPicture();
   controlUpdate = true;
@@ -404,11 +339,13 @@ void CheckForLevelsInPlay::ToCheckWhichCraftUse() {
 }
 
 int CheckForLevelsInPlay::PromoSceneIndex(int level) {
-  static constexpr int kFirstNine[] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
-  if (level < 1 || level > 40) return -1;
-  if (level <= 9) return kFirstNine[level - 1];
-  if (level >= 38) return 5;
-  return 9 + (level - 10) / 4;  // four levels per promo scene from level 10 to 37
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->promoScene : -1;
+}
+
+bool CheckForLevelsInPlay::RaceLevel() const {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNo);
+  return row && row->category == progress::LevelCategory::Race;
 }
 
 void CheckForLevelsInPlay::PromoScene() {
@@ -435,31 +372,17 @@ void CheckForLevelsInPlay::CheckForExpOnce() {
 
 void CheckForLevelsInPlay::ExperienceAndRank() {
   SaveStore& store = SaveStore::Get();
-  const int level = levelNo;
-  if (level == 1) {
-    store.SetInt(keys::exp, 25);
-    store.SetInt(keys::rank, 1);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNo);
+  if (!row) return;
+  const progress::Award& award = row->award;
+  if (award.sets) {
+    store.SetInt(keys::exp, award.experience);
+    store.SetInt(keys::rank, award.ranks);
     return;
   }
-  int experience = 0;
-  int ranks = 0;
-  if ((level >= 2 && level <= 9) || (level >= 12 && level <= 34)) {
-    experience = 25;
-    ranks = 1;
-  } else if (level == 11) {
-    experience = 50;
-    ranks = 2;
-  } else if (level == 35 || level == 37) {
-    experience = 37;
-    ranks = 1;
-  } else if (level == 36 || level == 38) {
-    experience = 38;
-    ranks = 2;
-  } else {
-    return;  // 10, 39 and 40 give nothing
-  }
-  store.SetInt(keys::exp, store.GetInt(keys::exp) + experience);
-  store.SetInt(keys::rank, store.GetInt(keys::rank) + ranks);
+  if (award.experience == 0 && award.ranks == 0) return;
+  store.SetInt(keys::exp, store.GetInt(keys::exp) + award.experience);
+  store.SetInt(keys::rank, store.GetInt(keys::rank) + award.ranks);
 }
 
 void CheckForLevelsInPlay::LevelRank() {

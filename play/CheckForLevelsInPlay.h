@@ -121,6 +121,7 @@ class CheckForLevelsInPlay : public platform::Component {
       "You can now play<color=yellow> Coins Grab or Free Flight mode</color>, go to menu.";
 
  private:
+  bool RaceLevel() const;
   void FinishBranch();
   void FailureBranch();
   void NewModeNotices();

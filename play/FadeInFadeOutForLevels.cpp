@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "presentation/AllCutScenesScript.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -52,15 +53,18 @@ REGISTER_COMPONENT(FadeInFadeOutForLevels) {
 }
 
 platform::GameObject* FadeInFadeOutForLevels::IntroFor(int level) const {
-  switch (level) {
-    case 2: case 6: case 23: return level_23_26_CutScenData;
-    case 4: case 11: return level_11_15_CutScenData;
-    case 5: case 19: return level_19_22_CutScenData;
-    case 7: case 31: return level_31_34_CutScenData;
-    case 9: case 35: return level_35_38_CutScenData;
-    case 27: return level_27_30_CutScenData_Part_1;
-    default: return nullptr;
+  using progress::IntroCutScene;
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  switch (row ? row->introCutScene : IntroCutScene::None) {
+    case IntroCutScene::Stunt: return level_23_26_CutScenData;
+    case IntroCutScene::Strike: return level_11_15_CutScenData;
+    case IntroCutScene::Rescue: return level_19_22_CutScenData;
+    case IntroCutScene::Calligraphy: return level_31_34_CutScenData;
+    case IntroCutScene::Balloon: return level_35_38_CutScenData;
+    case IntroCutScene::Parking: return level_27_30_CutScenData_Part_1;
+    case IntroCutScene::None: break;
   }
+  return nullptr;
 }
 
 void FadeInFadeOutForLevels::Start() {

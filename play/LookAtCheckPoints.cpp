@@ -6,6 +6,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -29,7 +30,8 @@ void LookAtCheckPoints::Update() { CheckLevelandMoveArrow(); }
 
 bool LookAtCheckPoints::StuntsIgnored() const {
   // Races and the balloon level tag their pick-ups "stunt"; the arrow follows the course instead.
-  return levelNoOpen == 3 || levelNoOpen == 9 || (levelNoOpen >= 15 && levelNoOpen <= 18);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  return row && row->arrowIgnoresStunts;
 }
 
 void LookAtCheckPoints::CheckLevelandMoveArrow() {

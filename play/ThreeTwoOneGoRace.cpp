@@ -3,9 +3,15 @@
 #include <string>
 
 #include "platform/store/SaveStore.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
+
+bool ThreeTwoOneGoRace::RaceLevel(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row && row->raceStart();
+}
 
 REGISTER_COMPONENT(ThreeTwoOneGoRace) {
   t.Field("countDownForGoText", &ThreeTwoOneGoRace::countDownForGoText)

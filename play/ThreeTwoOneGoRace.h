@@ -32,7 +32,8 @@ class ThreeTwoOneGoRace : public platform::Component {
   void Go();
   void RemoveTextGo();
 
-  static bool RaceLevel(int level) { return level == 3 || (level >= 15 && level <= 18); }
+  // The levels that start with the 3-2-1 count.
+  static bool RaceLevel(int level);
 
  private:
   void SetBarOpacity(float alpha);

@@ -5,6 +5,7 @@
 #include "missions/TimeCountDown.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -34,10 +35,8 @@ std::string starsForGameFinishAndRankDistribution::ExperienceText(int experience
 }
 
 int starsForGameFinishAndRankDistribution::DisplayedStars(int level, float t) {
-  struct Bounds {
-    float three, twoFrom, twoTo, oneBelow;
-  };
-  const Bounds b = level == 3 ? Bounds{13, 5, 10, 5} : level == 8 ? Bounds{40, 20, 30, 20} : Bounds{60, 30, 59, 30};
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  const progress::StarBounds b = row ? row->starBounds : progress::StarBounds{};
   if (t >= b.three) return 3;
   if (t >= b.twoFrom && t <= b.twoTo) return 2;
   if (t < b.oneBelow) return 1;

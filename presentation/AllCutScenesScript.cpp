@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace presentation {
@@ -23,8 +24,10 @@ void AllCutScenesScript::Start() {
   fadeInOutInfo = false;
   part_1_FadeInOutInfo = false;
   if (!audioSource) audioSource = GetComponent<platform::AudioSource>();
-  if (levelNoOpen == 4 || levelNoOpen == 11) Invoke(&AllCutScenesScript::InstantitateMissile, 0.5f);
-  if (levelNoOpen == 5 || levelNoOpen == 19) Invoke(&AllCutScenesScript::InstantitateMissile, 0.8f);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (row && row->cutSceneLaunch != progress::CutSceneLaunch::None) {
+    Invoke(&AllCutScenesScript::InstantitateMissile, row->cutSceneLaunchAfter);
+  }
 }
 
 void AllCutScenesScript::InstantitateMissile() {
@@ -33,10 +36,12 @@ void AllCutScenesScript::InstantitateMissile() {
     platform::GameObject* copy = platform::Instantiate(*templ, from->transform().position(), from->transform().rotation());
     if (copy) copy->SetActive(true);
   };
-  if (levelNoOpen == 4 || levelNoOpen == 11) {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  const progress::CutSceneLaunch launches = row ? row->cutSceneLaunch : progress::CutSceneLaunch::None;
+  if (launches == progress::CutSceneLaunch::Missile) {
     if (audioSource && soundOfMissile) audioSource->PlayOneShot(soundOfMissile, 1.0f);
     launch(missile, missilefirePoint);
-  } else if (levelNoOpen == 5 || levelNoOpen == 19) {
+  } else if (launches == progress::CutSceneLaunch::Water) {
     launch(water, waterfirePoint);
   }
 }

@@ -55,7 +55,8 @@ void instructionsForUsers::Awake() { levelNo = platform::SaveStore::Get().GetInt
 
 void instructionsForUsers::Start() {
   if (imagePointingTutorial) _animatorPointingImage = imagePointingTutorial->GetComponent<platform::Animator>();
-  if (imagePointingTutorial && levelNo != 1) imagePointingTutorial->SetActive(false);
+  const LevelInfo* level = LevelCatalogue::Find(levelNo);
+  if (imagePointingTutorial && !(level && level->controlsTour)) imagePointingTutorial->SetActive(false);
   FirstInstructionTest();
 }
 
@@ -91,7 +92,7 @@ void instructionsForUsers::ToCheckWhichLevelandPos() {
   Invoke(&instructionsForUsers::TextInstructions, level->hint->showAt);
   Invoke(&instructionsForUsers::TextInstructionsRemove, level->hint->hideAt);
   for (const HintStep& step : level->extraHints) {
-    if (levelNo == 2) {
+    if (level->ownHintSteps) {
       Invoke(&instructionsForUsers::Level2Instruction, step.at);
       continue;
     }
@@ -111,7 +112,7 @@ void instructionsForUsers::TextInstructionsRemove() {
 
 void instructionsForUsers::AddMultipleInstructions() {
   const LevelInfo* level = LevelCatalogue::Find(levelNo);
-  if (!level || levelNo == 2) return;
+  if (!level || level->ownHintSteps) return;
   for (const HintStep& step : level->extraHints) {
     if (step.text) Write(_instruction_Text, step.text->Pick(Lang()));
   }

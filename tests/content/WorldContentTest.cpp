@@ -35,6 +35,7 @@
 #include "play/ThreeTwoOneGoRace.h"
 #include "presentation/CutSceneTimeout.h"
 #include "progress/LevelCatalogue.h"
+#include "progress/LevelTable.h"
 #include "progress/instructionsForUsers.h"
 
 namespace {
@@ -375,28 +376,33 @@ TEST_F(WorldContentTest, RaceStartAndIntroCutScenesAreWired) {
   EXPECT_TRUE(intro.level_27_30_CutScenData_Part_1->GetComponentInChildren<presentation::CutSceneTimeout>(true)->firstPart);
 }
 
-struct TargetCount {
-  int level;
-  const char* tag;
-  bool parentIsTarget;  // the rule removes the parent of the trigger flown through
-  size_t count;
-};
-
-TEST_F(WorldContentTest, LevelsHoldTheTargetsTheirRulesCount) {
-  const TargetCount table[] = {
-      {1, "RingsCheckPoints", false, 2}, {2, "stunt", true, 2}, {3, "Finish", false, 1},
-      {6, "stunt", true, 5},             {8, "stunt", true, 3},
-  };
-  for (const auto& row : table) {
-    SCOPED_TRACE("level " + std::to_string(row.level));
-    const auto targets = Targets(row.level, row.tag, row.parentIsTarget);
-    EXPECT_EQ(targets.size(), row.count);
-    for (GameObject* g : All([&](GameObject& o) { return o.TagContains(row.tag) && Under(o, "Levels/Level" + std::to_string(row.level)); })) {
-      const auto* box = g->GetComponent<BoxCollider>();
-      ASSERT_NE(box, nullptr) << g->Path();
-      EXPECT_TRUE(box->isTrigger) << g->Path();
+// Every level that has content holds what its row of the level table names: each placed target
+// tag exists under the level's root as a trigger box, as many times as the row says.
+TEST_F(WorldContentTest, LevelsHoldTheTargetsTheirRowsName) {
+  using progress::TargetRule;
+  int checked = 0;
+  for (const progress::LevelRow& row : progress::LevelTable::Rows()) {
+    const std::string root = "Levels/Level" + std::to_string(row.number);
+    if (Get(root).transform().childCount() == 0) continue;  // not built yet
+    SCOPED_TRACE("level " + std::to_string(row.number));
+    ++checked;
+    for (const TargetRule& rule : row.targets) {
+      if (rule.placed == TargetRule::kNotPlaced) continue;
+      SCOPED_TRACE(std::string(rule.tag));
+      const auto targets = Targets(row.number, std::string(rule.tag), rule.destroyParent);
+      EXPECT_FALSE(targets.empty()) << "no object tagged " << rule.tag << " under " << root;
+      const int expected = rule.placed == TargetRule::kCounterStart ? row.counterStart : rule.placed;
+      if (expected > 0) {
+        EXPECT_EQ(targets.size(), static_cast<size_t>(expected));
+      }
+      for (GameObject* g : All([&](GameObject& o) { return o.TagContains(rule.tag) && Under(o, root); })) {
+        const auto* box = g->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr) << g->Path();
+        EXPECT_TRUE(box->isTrigger) << g->Path();
+      }
     }
   }
+  EXPECT_GE(checked, 5) << "levels 1, 2, 3, 6 and 8 have content";
 }
 
 TEST_F(WorldContentTest, Level8RingsFloatBetween720And800FarAboveThePeaks) {
