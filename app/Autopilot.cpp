@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AutopilotStunt.h"
 #include "app/ScenarioScript.h"
 #include "flight/AeroplaneController.h"
+#include "flight/ButtonHandler.h"
 #include "flight/InputAxisScrollbar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -49,9 +51,9 @@ float SignedHeading(Vector3 from, Vector3 to) {
 // The first active object whose tag contains part, as the guidance arrow finds it.
 GameObject* FirstWithTag(const char* part) { return GameObject::FindWithTagContaining(part); }
 
-// The direction to fly through a target: from its entry to its exit when it has a sibling
-// exit trigger, otherwise along the target's own forward axis.
-Vector3 PassAxis(const GameObject& target) {
+}  // namespace
+
+Vector3 Autopilot::PassAxis(const GameObject& target) {
   const platform::Transform* parent = target.transform().parent();
   if (parent && target.name().find("Entry") != std::string::npos) {
     std::string exitName = target.name();
@@ -63,7 +65,24 @@ Vector3 PassAxis(const GameObject& target) {
   return target.transform().forward();
 }
 
-}  // namespace
+Autopilot::Autopilot(ScriptHooks& hooks) : hooks_(hooks), stunt_(std::make_unique<AutopilotStunt>()) {}
+Autopilot::~Autopilot() = default;
+
+void Autopilot::HoldBrake(bool held) {
+  if (held == braking_) return;
+  // As the HUD's brake button does on press and release.
+  GameObject* button = platform::SceneManager::GetActiveScene().FindFirst([](GameObject& g) {
+    auto* handler = g.GetComponent<flight::ButtonHandler>();
+    return g.activeInHierarchy() && handler && handler->Name == "Brake";
+  });
+  if (!button) return;
+  auto* handler = button->GetComponent<flight::ButtonHandler>();
+  if (held)
+    handler->SetAxisBreakState();
+  else
+    handler->SetAxisNeutralState();
+  braking_ = held;
+}
 
 void Autopilot::TapWhenShown(const char* action, bool& tapped) {
   // Looking for a button walks the scene, so look once a second until it has been pressed.
@@ -90,6 +109,7 @@ void Autopilot::SetThrottle(float value) {
 bool Autopilot::FindGoal(const GameObject& player, Goal& goal) {
   using play::AllCraftCollisionControls;
   const int level = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
+  if (AutopilotStunt::Handles(level)) return stunt_->FindGoal(level, player, goal);
   // The arrow's order: the last present of enemy, stunt, rings, finish has the final say.
   GameObject* target = nullptr;
   for (const char* tag : {"enemy", "stunt", "RingsCheckPoints", "Finish"})
@@ -160,9 +180,14 @@ void Autopilot::Steer(const GameObject& player, const Goal& goal, float dt) {
     bank = 0;
     climb = speed < kRotateSpeed * 0.8f ? 0.0f : 8.0f;
   }
+  // Rolling out after a landing: wheels on the ground, nose a little down.
+  if (goal.landing && goal.throttle == 0 && ground < 5) {
+    bank = 0;
+    climb = -2;
+  }
   platform::Input::SetAxis("Mouse X", bank / kStickDegrees);
   platform::Input::SetAxis("Mouse Y", -climb / kStickDegrees);
-  platform::Input::SetAxis("Horizontal", 0);
+  platform::Input::SetAxis("Horizontal", goal.yaw);
 }
 
 void Autopilot::BeforeFrame(float dt) {
@@ -172,6 +197,8 @@ void Autopilot::BeforeFrame(float dt) {
     if (endedAt_ < 0) endedAt_ = time_;
     platform::Input::SetAxis("Mouse X", 0);
     platform::Input::SetAxis("Mouse Y", 0);
+    // A craft that has parked stays parked.
+    if (braking_) SetThrottle(0);
     // Long enough for the end panel, its coin count-up and the experience.
     if (time_ - endedAt_ > 6) done_ = true;
     return;
@@ -188,7 +215,8 @@ void Autopilot::BeforeFrame(float dt) {
     SetThrottle(1);
     return;
   }
-  SetThrottle(goal.landing ? 0.3f : 1.0f);
+  SetThrottle(goal.throttle >= 0 ? goal.throttle : goal.landing ? 0.3f : 1.0f);
+  HoldBrake(goal.brake);
   Steer(*player, goal, dt);
   // CONTRAIL_AUTOPILOT_TRACE=1 prints where it flies, once a second, for tuning.
   static const bool trace = std::getenv("CONTRAIL_AUTOPILOT_TRACE") != nullptr;

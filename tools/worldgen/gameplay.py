@@ -4,6 +4,7 @@ canvas."""
 import math
 
 import components as C
+import levels_stunt
 import world as W
 from scene import comp, obj, vec
 
@@ -86,9 +87,10 @@ def player():
                              startSize=1.6, endSize=4, startColor=[0.25, 0.25, 0.25, 0.7], emissionRate=30,
                              maxParticles=120, shapeAngle=10, fadeOut=True, simulationSpace=1)]),
         obj("ColorSmoke", active=False, pos=(0, 0.2, -4.5), rot=(180, 0, 0),
-            components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=4, startSpeed=2,
-                             startSize=2.2, endSize=3, startColor=[1.0, 0.35, 0.6, 0.85], emissionRate=40,
-                             maxParticles=200, shapeAngle=4, fadeOut=True, simulationSpace=1)]),
+            # A long trail, so the figure of a calligraphy level stays drawn in the air.
+            components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=30, startSpeed=1,
+                             startSize=4, endSize=12, startColor=[1.0, 0.35, 0.6, 0.85], emissionRate=20,
+                             maxParticles=650, shapeAngle=4, fadeOut=True, simulationSpace=1)]),
         obj("Rain", pos=(0, 40, 20), rot=(90, 0, 0),
             components=[comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.2, startSpeed=60,
                              startSize=0.15, startColor=[0.75, 0.82, 0.95, 0.6], emissionRate=300, maxParticles=500,
@@ -116,7 +118,8 @@ def player():
              blastparticals="prefab:Explosion",
              secondCamera="Player/SecondCamera",
              cockpitCamera="Player/CockpitCamera",
-             OrbitCamera="OrbitCamera"),
+             OrbitCamera="OrbitCamera",
+             **levels_stunt.craft_fields()),
     ]
     (x, y, z), yaw = W.MARKERS[0]
     return obj(PLAYER, tag="Player", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0), components=comps,

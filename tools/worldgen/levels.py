@@ -226,10 +226,13 @@ CONTENT = {1: level1, 2: level2, 3: level3, 6: level6, 8: level8}
 
 
 def level_roots():
+    import levels_stunt  # the stunt, parking and calligraphy levels; it builds on this module
+    content = {**CONTENT, **levels_stunt.CONTENT}
     roots = []
     for n in range(1, 41):
-        build = CONTENT.get(n)
+        build = content.get(n)
         roots.append(obj(f"Level{n}", active=False, children=build() if build else None))
+    roots.append(levels_stunt.show_pose())
     return obj("Levels", children=roots)
 
 

@@ -1,0 +1,169 @@
+#include "app/AutopilotStunt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/AeroplaneController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "play/AllCraftCollisionControls.h"
+
+namespace contrail {
+
+using platform::GameObject;
+using platform::Mathf;
+using platform::Vector3;
+using play::AllCraftCollisionControls;
+
+namespace {
+
+// The parking runway runs along z at x = -1300 from z = -1200 to -450; the bay is at its south
+// end. The craft comes in from the north: round a turn point, down a glide path to touch down
+// just past the northern threshold, then rolls south into the bay.
+constexpr float kRunwayX = -1300;
+const Vector3 kTurnPoint{kRunwayX, 190, 1000};
+const Vector3 kGlideStart{kRunwayX, 150, 250};
+const Vector3 kTouchDown{kRunwayX, 83, -560};
+const Vector3 kBay{kRunwayX, 81, -1080};
+constexpr float kFinalStartZ = 600;
+
+bool In(int level, int first, int last) { return level >= first && level <= last; }
+
+}  // namespace
+
+bool AutopilotStunt::Handles(int level) { return level == 7 || In(level, 23, 34); }
+
+void AutopilotStunt::Predict(const GameObject& target, Autopilot::Goal& goal, const GameObject& player) {
+  // Carried rings and cages move: aim where they will be when the craft gets there.
+  const Vector3 at = target.transform().position();
+  const float dt = platform::Time::deltaTime();
+  if (&target == tracked_ && dt > 0)
+    trackedVelocity_ = Vector3::Lerp(trackedVelocity_, (at - trackedAt_) / dt, 0.2f);
+  else
+    trackedVelocity_ = Vector3::zero();
+  tracked_ = &target;
+  trackedAt_ = at;
+  const float distance = Vector3::Distance(at, player.transform().position());
+  const float lead = std::min(distance / 120.0f, 6.0f);
+  goal.point = at + trackedVelocity_ * lead;
+}
+
+bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Goal& goal) {
+  const Vector3 p = player.transform().position();
+  if (AllCraftCollisionControls::infoAboutLevel7SGS) {
+    // The closing show: straight and level towards the figure.
+    Vector3 ahead = player.transform().forward();
+    ahead.y = 0;
+    goal.point = p + ahead.normalized() * 500.0f;
+    goal.axis = Vector3::zero();
+    return true;
+  }
+  if (In(level, 28, 30) && AllCraftCollisionControls::_stuntConter <= 0) return ParkingGoal(player, goal);
+  {
+    // Climbing out after the take-off: wings level until clear of the deck and its island.
+    platform::RaycastHit hit;
+    const bool low = platform::Physics::Raycast(p + Vector3{0, -2, 0}, Vector3::down(), hit, 40);
+    Vector3 nose = player.transform().forward();
+    nose.y = 0;
+    if (low && p.y < 160 && nose.sqrMagnitude() > 0) {
+      goal.point = p + nose.normalized() * 500.0f + Vector3{0, 80, 0};
+      goal.axis = Vector3::zero();
+      return true;
+    }
+  }
+
+  const char* tag = In(level, 23, 26) ? "RingsCheckPoints" : "stunt";
+  GameObject* target = GameObject::FindWithTagContaining(tag);
+  if (!target) {
+    // Nothing left to fly to (level 27 finishing): fly on level.
+    Vector3 ahead = player.transform().forward();
+    ahead.y = 0;
+    goal.point = p + ahead.normalized() * 500.0f;
+    goal.axis = Vector3::zero();
+    return true;
+  }
+  goal.point = target->transform().position();
+  goal.axis = Autopilot::PassAxis(*target);
+  if (In(level, 23, 26)) {
+    Predict(*target, goal, player);
+    // A carried cage or ring is taken from behind, lined up with the way it flies: first to a
+    // point on its line well behind it, then in along the line.
+    Vector3 axis = goal.axis;
+    axis.y = 0;
+    if (axis.sqrMagnitude() < 0.5f) return true;
+    axis = axis.normalized();
+    const Vector3 rel = p - goal.point;
+    const float along = Vector3::Dot(rel, axis);
+    const Vector3 side = rel - axis * along;
+    Vector3 nose = player.transform().forward();
+    nose.y = 0;
+    const float offNose = Vector3::Angle(nose, axis);
+    const bool lined = along < -60 && std::fabs(side.x) + std::fabs(side.z) < 25 + (-along) * 0.08f && offNose < 25;
+    if (!lined) {
+      goal.point = goal.point - axis * 420.0f;
+      goal.axis = Vector3::zero();
+      // Once at the point behind, turn in along the line.
+      if (Vector3::Distance(Vector3{p.x, goal.point.y, p.z}, goal.point) < 160) {
+        goal.point = goal.point + axis * 420.0f;
+        goal.axis = axis;
+      }
+    }
+    return true;
+  }
+  // Stars and boats are taken from any side: fly at them, and when one lies inside the turn
+  // (close by and well off the nose) fly on straight until there is room to turn back at it.
+  goal.axis = Vector3::zero();
+  Vector3 to = goal.point - p;
+  to.y = 0;
+  Vector3 nose = player.transform().forward();
+  nose.y = 0;
+  const float distance = to.magnitude();
+  const float off = Vector3::Angle(nose, to);
+  if (!extending_ && distance < 450 && off > 75) extending_ = true;
+  if (extending_ && distance > 800) extending_ = false;
+  if (extending_) goal.point = Vector3{p.x, goal.point.y, p.z} + nose.normalized() * 500.0f;
+  return true;
+}
+
+bool AutopilotStunt::ParkingGoal(const GameObject& player, Autopilot::Goal& goal) {
+  const Vector3 p = player.transform().position();
+  auto* plane = player.GetComponent<flight::AeroplaneController>();
+  const float speed = plane ? plane->ForwardSpeed() : 0;
+  platform::RaycastHit hit;
+  const float ground =
+      platform::Physics::Raycast(p + Vector3{0, -2, 0}, Vector3::down(), hit, 2000) ? hit.distance : 1000;
+  goal.axis = Vector3::zero();
+
+  if (!rolling_ && ground < 4 && p.z < kTouchDown.z + 200 && std::fabs(p.x - kRunwayX) < 30) rolling_ = true;
+  if (rolling_) {
+    // On the runway: wings level, down the centre line, slowing so the craft stops in the bay.
+    const float left = p.z - kBay.z;
+    goal.point = Vector3{kRunwayX, p.y, p.z - 200};
+    // Steered along the ground with the rudder, back onto the centre line towards the bay.
+    const Vector3 aim{kRunwayX, p.y, std::min(p.z - 60.0f, std::max(kBay.z, p.z - 60.0f))};
+    Vector3 nose = player.transform().forward();
+    const float error = Mathf::DeltaAngle(std::atan2(nose.x, nose.z) * Mathf::Rad2Deg,
+                                          std::atan2(aim.x - p.x, aim.z - p.z) * Mathf::Rad2Deg);
+    goal.yaw = Mathf::Clamp(error * 0.08f, -1.0f, 1.0f);
+    goal.landing = true;
+    const float allowed = Mathf::Clamp(left * 0.25f, 4.0f, 60.0f);
+    goal.throttle = left > 10 && speed < 6 ? 0.2f : 0.0f;
+    goal.brake = speed > allowed || left <= 10;
+    return true;
+  }
+  if (!onFinal_ && p.z > kFinalStartZ && std::fabs(p.x - kRunwayX) < 400) onFinal_ = true;
+  if (onFinal_ && p.z < kTouchDown.z - 250) onFinal_ = false;  // long: go round
+  if (!onFinal_) {
+    goal.point = kTurnPoint;
+    return true;
+  }
+  const float aheadZ = std::max(p.z - 250.0f, kTouchDown.z);
+  const float along = Mathf::Clamp01((kGlideStart.z - aheadZ) / (kGlideStart.z - kTouchDown.z));
+  goal.point = Vector3{kRunwayX, Mathf::Lerp(kGlideStart.y, kTouchDown.y, along), aheadZ};
+  goal.landing = true;
+  return true;
+}
+
+}  // namespace contrail
