@@ -32,10 +32,12 @@ bool PrepareGame(const CommandLine& options) {
     return false;
   }
   platform::Host::Install(std::move(host));
-  // Texts start in the channel's language; the channel comes from the host bridge.
+  // Texts start in the channel's language. The host bridge answers once its scene is up; the
+  // start-up rule runs before any scene, so until then the installed host is asked the same way.
   progress::ChannelSource::SetProvider([] {
-    services::Constant* bridge = services::Constant::instance.get();
-    return bridge ? bridge->getChannel() : std::string("none");
+    if (services::Constant* bridge = services::Constant::instance.get()) return bridge->getChannel();
+    platform::Host& current = platform::Host::Current();
+    return current.available() ? current.CallString("getChannel") : std::string("none");
   });
 
   platform::SaveStore& store = platform::SaveStore::Get();
@@ -52,9 +54,9 @@ bool PrepareGame(const CommandLine& options) {
 }
 
 bool LoadFirstScene(platform::Engine& engine, const CommandLine& options) {
-  // The language is settled before the first scene writes any text, so a fresh store does not
-  // start with labels in one language and briefings in the other.
-  progress::LocalizationManager::GetInstance();
+  // Every start takes the language from the channel, before the first scene writes any text, so
+  // labels and briefings never start in different languages.
+  progress::LocalizationManager::SetLangFromChannel();
   std::string scene = options.scene.empty() ? GameScenes().front() : options.scene;
   if (!options.level && options.scene.empty() && !platform::Resources::Exists("scenes/" + scene + ".json")) {
     // Until the start-up and menu scenes exist, the game opens the level last chosen (or the

@@ -1,7 +1,7 @@
 #pragma once
-// The distribution channel as the host reports it ("overseas", "hw", "none", ...). The host
-// bridge installs its getChannel() here when it starts; until then, and in tests, the channel
-// reads "none", which is what the bridge answers in test mode.
+// The distribution channel as the host reports it ("overseas", "hw", "none", ...). The game
+// installs a provider that asks the host bridge (and the host itself before the bridge's scene
+// exists); without one, as in tests, the channel reads "none", the bridge's test-mode answer.
 #include <functional>
 #include <string>
 

@@ -8,6 +8,13 @@
 #include "progress/StoreKeys.h"
 
 namespace progress {
+namespace {
+
+std::string_view ChannelLanguage() {
+  return ChannelSource::Get() == "overseas" ? LocalizationManager::english : LocalizationManager::chinese;
+}
+
+}  // namespace
 
 std::unique_ptr<LocalizationManager> LocalizationManager::_instance;
 
@@ -15,11 +22,13 @@ LocalizationManager& LocalizationManager::GetInstance() {
   if (!_instance) {
     _instance.reset(new LocalizationManager());
     platform::SaveStore& store = platform::SaveStore::Get();
-    if (!store.HasKey(keys::lang)) store.SetString(keys::lang, ChannelSource::Get() == "overseas" ? english : chinese);
+    if (!store.HasKey(keys::lang)) store.SetString(keys::lang, ChannelLanguage());
     _instance->setLang(store.GetString(keys::lang));
   }
   return *_instance;
 }
+
+void LocalizationManager::SetLangFromChannel() { GetInstance().setLang(ChannelLanguage()); }
 
 void LocalizationManager::ResetInstance() { _instance.reset(); }
 

@@ -24,6 +24,9 @@ class LocalizationManager {
   static LocalizationManager& GetInstance();
   // Forgets the instance, so the next GetInstance builds it again from the store and the table.
   static void ResetInstance();
+  // The rule of every application start: the language follows the channel again ("overseas":
+  // English, any other: Chinese), so a language chosen with the switch lasts until the next start.
+  static void SetLangFromChannel();
 
   // Sets the language and writes "lang".
   void setLang(std::string_view lan);
