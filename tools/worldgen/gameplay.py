@@ -42,6 +42,10 @@ def environment():
 # ---- The player craft.
 
 CRAFT_COUNT = 12
+SPEED_FACES = ("speed_x1", "speed_x2")  # sprites of the speed-up button (tools/worldgen/sprites.py)
+# The pilot pictures by stage 0..3: male, female.
+PILOT_PICTURES = (tuple(f"pilot_male{i}" for i in range(1, 5)), tuple(f"pilot_female{i}" for i in range(1, 5)))
+ADD_TIME_SECONDS = 30
 # Colours of the small crafts that cross the promo views: (body, trim).
 PROMO_COLOURS = (("#F2C14E", "#D7263D"), ("#29B6F6", "#F4F4F0"), ("#7BC950", "#2E4057"), ("#FF8C42", "#2E4057"))
 COCKPIT_CRAFTS = (0, 3, 4, 6, 7)
@@ -143,10 +147,23 @@ def explosion_prefab():
 
 # ---- Cameras.
 
+MAIN_CAMERA = "CameraRig/CameraPivot/MainCamera"
+CHASE_VIEW = (0, 5.5, -21)
+CHASE_VIEW_FAST = (0, 7.0, -29)  # double speed: the chase camera falls back
+
+
+def fast_view_tween():
+    """The camera tween of the speed-up button: forward to the double-speed view, back to x1."""
+    t = comp("Tween", property=0, to=vec(CHASE_VIEW_FAST), duration=0.8, ease=1)
+    t["from"] = vec(CHASE_VIEW)
+    return t
+
+
 def camera_rig():
-    main = obj("MainCamera", tag="MainCamera", pos=(0, 5.5, -21), rot=(9, 0, 0),
+    main = obj("MainCamera", tag="MainCamera", pos=CHASE_VIEW, rot=(9, 0, 0),
                components=[view(60, 0.5, 0),
-                           comp("AudioListener"), comp("AudioSource", playOnAwake=False, spatialBlend=0)],
+                           comp("AudioListener"), comp("AudioSource", playOnAwake=False, spatialBlend=0),
+                           fast_view_tween()],
                children=[obj("CameraRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
                    comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
                         startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=220, maxParticles=300,
@@ -292,6 +309,10 @@ def game_controller():
              levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
              fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
+             _levelModesUnlockInfo=f"{CANVAS}/NewModeNotice",
+             _levelcoinsgrabmodeFreeFlightInfo=f"{CANVAS}/NewModeNotice/Info",
+             imagePilot=f"{CANVAS}/ShowBarDollarRank/PilotImage",
+             _1234pilot=list(PILOT_PICTURES[0]), _1234FemalePilot=list(PILOT_PICTURES[1]),
              controlsOfCraft=HUD,
              jumpButton=f"{HUD}/ButtonJump", imageFuel=f"{HUD}/FuelGauge",
              promoScene=[f"PromoScenes/Promo{i}" for i in range(len(PROMO_VIEWS))],
@@ -432,11 +453,13 @@ def hud_buttons():
                                 cameras=["CameraRig/CameraPivot/MainCamera", "CameraRig/CameraPivot/DistantCamera",
                                          "Player/CockpitCamera"],
                                 position=[f"Player/Craft{i}/CockpitAnchor" for i in COCKPIT_CRAFTS])])
-    speed = button("ButtonSpeedUp", at((1, 1), (120, 56), (-154, -24)), "x1",
-                   [action(f"{HUD}/ButtonSpeedUp", "SpeedUpToggle", "SpeedUp")], size=24,
-                   extra=[comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp",
-                               jiaobiao=f"{HUD}/ButtonSpeedUp/Badge")])
-    speed["children"].append(ui("Badge", at((1, 1), (26, 26), (8, 8)), [image([0.9, 0.2, 0.25, 1], "generated:circle")]))
+    # The speed-up button shows its mode on its face (x1 / x2); the switch to x2 costs a video,
+    # which the badge announces, and pulls the camera back (camAnimOnFastSlow).
+    speed = ui("ButtonSpeedUp", at((1, 1), (120, 56), (-154, -24)), [
+        image([1, 1, 1, 1], SPEED_FACES[0]), comp("Button", onClick=[menu("speedup")]),
+        comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp", x_1_X2_SpeedUP=list(SPEED_FACES),
+             camAnimOnFastSlow=MAIN_CAMERA, jiaobiao=f"{HUD}/ButtonSpeedUp/Badge")],
+        children=[ui("Badge", at((1, 1), (26, 26), (8, 8)), [image([0.9, 0.2, 0.25, 1], "generated:circle")])])
     pause = button("ButtonPause", at((0, 1), (120, 56), (24, -24)), "Pause", [menu("pause")], key="hud_pause", size=20)
     coins = ui("CoinsHud", at((0, 1), (200, 48), (160, -28)), [image(PANEL, "generated:rounded", imageType="Sliced")],
                children=[ui("CoinIcon", at((0, 0.5), (32, 32), (10, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
@@ -488,7 +511,11 @@ def screen_layer():
                children=[ui("CountDownText", stretch(), label("00:00", 34, bold=True) + [
                    comp("TimeCountDown", countDownText=f"{SCREEN}/timeArea/CountDownText",
                         _scallingText=f"{SCREEN}/timeArea/CountDownText"),
-                   pulse()])],
+                   pulse()]),
+                   # More time for a rewarded video.
+                   button("ButtonAddTime", at((1, 0.5), (110, 52), (12, 0), (0, 0.5)), f"+{ADD_TIME_SECONDS}s",
+                          [action(f"{SCREEN}/timeArea/CountDownText", "TimeCountDown", "AddTime",
+                                  float(ADD_TIME_SECONDS))], color=BUTTON_HOT, size=24)],
                active=False)
     panel = ui("panelInstructions", at((0.5, 1), (720, 150), (0, -96)),
                [image(PANEL, "generated:rounded", imageType="Sliced")], children=[
@@ -541,6 +568,9 @@ def end_panels():
                       ui("CoinIcon", at((0, 0.5), (46, 46), (20, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
                       ui("CoinsText", rect((0, 0), (1, 1), (-150, 0), (0, 0)), label("0", 34, "MiddleCenter", bold=True)),
                       insignia_group("RankInsignia", at((1, 0.5), (60, 60), (-16, 0), (1, 0.5))),
+                      # The pilot picture of the end panels, left of the bar; the level end chooses it.
+                      ui("PilotImage", at((0, 0.5), (76, 76), (-10, 0), (1, 0.5)),
+                         [image([1, 1, 1, 1], PILOT_PICTURES[0][0], preserveAspect=True)]),
                   ], active=False)
     def row(buttons):
         out = []
@@ -551,7 +581,7 @@ def end_panels():
         return out
 
     stars = f"{CANVAS}/levelFinish/StarBar"
-    star_bar = ui("StarBar", at((0.5, 0.5), (520, 150), (0, 40)), [
+    star_bar = ui("StarBar", at((0.5, 0.5), (520, 150), (0, 70)), [
         comp("starsForGameFinishAndRankDistribution",
              starsForGameFinish=[f"{stars}/Star{i}" for i in range(1, 4)],
              starsCalculation=f"{stars}/StarsTotal", experienceCalculation=f"{stars}/Experience"),
@@ -560,17 +590,31 @@ def end_panels():
         ui("StarsTotal", at((0.5, 0), (500, 30), (0, 34), (0.5, 0)), label("", 22)),
         ui("Experience", at((0.5, 0), (500, 30), (0, 4), (0.5, 0)), label("", 22)),
     ])
-    finish = ui("levelFinish", at((0.5, 0.5), (700, 380), (0, -30)),
+    # The two bonus buttons pay coins for a rewarded video before they go on.
+    bonus = [button(name, at((0.5, 0), (250, 72), (x, 104), (0.5, 0)), text, [menu(command)], key=key,
+                    color=BUTTON_HOT, size=22)
+             for name, text, key, command, x in (
+                 ("ButtonNextBonus", "Next Level +5000", "finish_next_bonus", "nextJILI", -135),
+                 ("ButtonReplayBonus", "Replay +10000", "finish_restart_bonus", "restartJILI", 135))]
+    finish = ui("levelFinish", at((0.5, 0.5), (720, 460), (0, -30)),
                 [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 80), (0, 0), (0.5, 1)),
                              label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True)),
                           star_bar,
-                          ui("Progress", at((0.5, 0.5), (520, 16), (0, -50)), [image([1, 1, 1, 0.15])], children=[
+                          ui("Progress", at((0.5, 0.5), (520, 16), (0, -12)), [image([1, 1, 1, 0.15])], children=[
                               ui("ProgressFill", stretch(), [image(BUTTON_HOT, imageType="Filled", fillAmount=0)])]),
+                          *bonus,
                           *row([("ButtonNext", "Next Level", "finish_next", "nextfinish"),
                                 ("ButtonReplay", "Replay", "finish_restart", "restartfinish"),
                                 ("ButtonMenu", "Menu", "finish_menu", "exitfinish")])],
                 active=False)
+    # New game modes opened by the story progress; the level end writes the text.
+    notice = ui("NewModeNotice", at((0.5, 0), (680, 84), (0, 8), (0.5, 0)),
+                [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")], children=[
+                    ui("Title", rect((0, 1), (1, 1), (0, 30), (0, -4), (0.5, 1)),
+                       label("New Mode", 22, key="new_mode_title", color=BUTTON_HOT, bold=True)),
+                    ui("Info", rect((0, 0), (1, 1), (-30, -34), (0, -14)), label("", 22)),
+                ], active=False)
     failed = ui("GameOver", at((0.5, 0.5), (700, 360), (0, -30)),
                 [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
@@ -595,7 +639,7 @@ def end_panels():
         ui("LoadingText", at((0.5, 0.5), (200, 40), (0, -60)), label("0%", 28)),
         insignia_group("LoadingInsignia", at((0.5, 0.5), (90, 90), (0, 170))),
     ], active=False)
-    return [finish, failed, coin_bar, pause, loading]
+    return [finish, failed, coin_bar, notice, pause, loading]
 
 
 # Floating reward texts: style 0 the rewards of targets, 5 and 6 the parking reward and label;

@@ -1,5 +1,6 @@
 """Small HUD pictures drawn as anti-aliased shapes and written as PNG files: the star of the
-finished panel and the ten shoulder insignia of the pilot ranks."""
+finished panel, the ten shoulder insignia of the pilot ranks, the two faces of the speed-up button
+and the pilot pictures of the end panels."""
 import math
 import struct
 import zlib
@@ -63,8 +64,9 @@ def star_points(cx, cy, outer, inner, tips=5):
     return pts
 
 
-def _paint(size, layers):
-    """layers: (inside(x, y), (r, g, b)) drawn in order over a transparent picture."""
+def _paint(size, layers, height=None):
+    """layers: (inside(x, y), (r, g, b)) drawn in order over a transparent picture of size x size
+    (or size x height) pixels."""
     def pixel(x, y):
         r = g = b = a = 0.0
         for inside, colour in layers:
@@ -79,7 +81,85 @@ def _paint(size, layers):
             return (0, 0, 0, 0)
         # Colours were blended as if over black; undo that for the straight alpha PNG stores.
         return (round(min(255, r / a)), round(min(255, g / a)), round(min(255, b / a)), round(255 * a))
-    return png(size, size, pixel)
+    return png(size, height or size, pixel)
+
+
+def _near_polyline(points, width):
+    """inside(x, y) of a stroke of the given width along a polyline."""
+    half2 = (width / 2) ** 2
+
+    def inside(x, y):
+        for (x1, y1), (x2, y2) in zip(points, points[1:]):
+            dx, dy = x2 - x1, y2 - y1
+            t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy or 1)))
+            if (x - x1 - t * dx) ** 2 + (y - y1 - t * dy) ** 2 <= half2:
+                return True
+        return False
+    return inside
+
+
+def _rounded_rect(x0, y0, x1, y1, r):
+    def inside(x, y):
+        cx, cy = min(max(x, x0 + r), x1 - r), min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
+def _arc(cx, cy, r, start, end, steps=16):
+    """Points of an arc, angles in degrees, y down (90 is straight down)."""
+    return [(cx + r * math.cos(math.radians(start + (end - start) * i / steps)),
+             cy + r * math.sin(math.radians(start + (end - start) * i / steps))) for i in range(steps + 1)]
+
+
+# Glyph strokes in a 20 x 30 box (y down).
+GLYPHS = {
+    "x": [[(2, 12), (18, 30)], [(18, 12), (2, 30)]],
+    "1": [[(5, 6), (11, 1), (11, 30)], [(5, 30), (17, 30)]],
+    "2": [_arc(10, 9, 7.5, 190, 370) + [(2, 30), (18, 30)]],
+}
+
+
+def speed_face(digit, plate, ink):
+    """The speed-up button showing "x1" or "x2" on a rounded plate, 128 x 64."""
+    w, h = 128, 64
+    layers = [(_rounded_rect(1, 1, w - 1, h - 1, 14), plate)]
+    left = 34
+    for i, glyph in enumerate(("x", digit)):
+        ox, oy = left + i * 32, 15
+        for stroke in GLYPHS[glyph]:
+            layers.append((_near_polyline([(ox + px, oy + py) for px, py in stroke], 5.5), ink))
+    return _paint(w, layers, h)
+
+
+# Pilot pictures by stage 0..3 (the stage grows with experience): the suit, helmet and collar
+# stars of each stage.
+PILOT_STAGES = (((70, 120, 70), (230, 230, 225)), ((40, 80, 150), (200, 205, 215)),
+                ((150, 45, 45), (40, 45, 55)), ((30, 35, 50), (255, 205, 70)))
+
+
+def pilot(stage, female):
+    size = 64
+    suit, helmet = PILOT_STAGES[stage]
+    skin, hair, sky = (240, 200, 165), (95, 55, 30), (150, 200, 235)
+    circle = (lambda x, y: math.hypot(x - 32, y - 32) <= 31)
+    layers = [(circle, sky)]
+    if female:  # hair falling to the shoulders from under the helmet
+        layers.append((lambda x, y: circle(x, y) and 17 <= x <= 47 and 22 <= y <= 50 and math.hypot(x - 32, y - 30) <= 17,
+                       hair))
+    layers.append((lambda x, y: circle(x, y) and ((x - 32) / 26) ** 2 + ((y - 66) / 20) ** 2 <= 1, suit))
+    layers.append((lambda x, y: 28 <= x <= 36 and 40 <= y <= 50, skin))  # neck
+    layers.append((lambda x, y: ((x - 32) / 11) ** 2 + ((y - 31) / 13) ** 2 <= 1, skin))
+    layers.append((lambda x, y: math.hypot(x - 32, y - 27) <= 13.5 and y <= 24, helmet))
+    layers.append((_near_polyline([(23, 23), (41, 23)], 4), (40, 40, 45)))  # goggle strap
+    for gx in (27, 37):
+        layers.append((lambda x, y, gx=gx: math.hypot(x - gx, y - 22) <= 3.6, (120, 190, 230)))
+    layers.append((lambda x, y: math.hypot(x - 28, y - 33) <= 1.4 or math.hypot(x - 36, y - 33) <= 1.4, (40, 30, 30)))
+    layers.append((_near_polyline(_arc(32, 35, 4, 30, 150, 6), 1.4), (150, 70, 60)))  # smile
+    gold = (255, 205, 70)
+    for i in range(stage + 1):
+        pts = star_points(20 + i * 8, 54, 3.6, 1.5)
+        layers.append((lambda x, y, c=pts: _in_polygon(c, x, y), gold))
+    return _paint(size, layers)
 
 
 def star():
@@ -125,4 +205,9 @@ def all_sprites():
     out = {"hud_star": star()}
     for i in range(1, 11):
         out[f"insignia{i}"] = insignia(i)
+    out["speed_x1"] = speed_face("1", (38, 70, 120), (255, 255, 255))
+    out["speed_x2"] = speed_face("2", (255, 150, 40), (40, 25, 10))
+    for stage in range(4):
+        out[f"pilot_male{stage + 1}"] = pilot(stage, female=False)
+        out[f"pilot_female{stage + 1}"] = pilot(stage, female=True)
     return out
