@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 
 namespace contrail {
 
@@ -29,11 +30,32 @@ const Vector3 kTouchDown{kRunwayX, 83, -560};
 const Vector3 kBay{kRunwayX, 81, -1080};
 constexpr float kFinalStartZ = 600;
 
-bool In(int level, int first, int last) { return level >= first && level <= last; }
+using progress::LevelCategory;
+
+LevelCategory CategoryOf(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->category : LevelCategory::Story;
+}
+
+// The level ends at its parking bay (the finish the rescues open).
+bool ParksAtTheEnd(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row) return false;
+  for (const progress::TargetRule& rule : row->targets)
+    if (rule.action == progress::TargetAction::ParkingFinish && row->completion.ending == progress::Ending::FinishAfter4s)
+      return true;
+  return false;
+}
 
 }  // namespace
 
-bool AutopilotStunt::Handles(int level) { return level == 7 || In(level, 23, 34); }
+bool AutopilotStunt::Handles(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row) return false;
+  const LevelCategory c = row->category;
+  return c == LevelCategory::Stunt || c == LevelCategory::Parking || c == LevelCategory::Calligraphy ||
+         row->completion.ending == progress::Ending::ClosingShow;
+}
 
 void AutopilotStunt::Predict(const GameObject& target, Autopilot::Goal& goal, const GameObject& player) {
   // Carried rings and cages move: aim where they will be when the craft gets there.
@@ -60,7 +82,8 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
     goal.axis = Vector3::zero();
     return true;
   }
-  if (In(level, 28, 30) && AllCraftCollisionControls::_stuntConter <= 0) return ParkingGoal(player, goal);
+  const LevelCategory category = CategoryOf(level);
+  if (ParksAtTheEnd(level) && AllCraftCollisionControls::_stuntConter <= 0) return ParkingGoal(player, goal);
   {
     // Climbing out after the take-off: wings level until clear of the deck and its island.
     platform::RaycastHit hit;
@@ -74,7 +97,8 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
     }
   }
 
-  const char* tag = In(level, 23, 26) ? "RingsCheckPoints" : "stunt";
+  const bool carried = category == LevelCategory::Stunt;
+  const char* tag = carried ? "RingsCheckPoints" : "stunt";
   GameObject* target = GameObject::FindWithTagContaining(tag);
   if (!target) {
     // Nothing left to fly to (level 27 finishing): fly on level.
@@ -86,7 +110,7 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
   }
   goal.point = target->transform().position();
   goal.axis = Autopilot::PassAxis(*target);
-  if (In(level, 23, 26)) {
+  if (carried) {
     Predict(*target, goal, player);
     // A carried cage or ring is taken from behind, lined up with the way it flies: first to a
     // point on its line well behind it, then in along the line.

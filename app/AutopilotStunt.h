@@ -14,6 +14,7 @@ namespace contrail {
 
 class AutopilotStunt {
  public:
+  // Level 7 and the stunt, parking and calligraphy levels.
   static bool Handles(int level);
   // Sets the goal for the coming frame; false when there is nothing to fly to.
   bool FindGoal(int level, const platform::GameObject& player, Autopilot::Goal& goal);

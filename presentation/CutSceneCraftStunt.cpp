@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
 #include "presentation/AllCutScenesScript.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace presentation {
@@ -21,7 +22,9 @@ void CutSceneCraftStunt::OnTriggerEnter(platform::Collider& other) {
   if (object.TagContains("cutsceneenemy")) {
     AllCutScenesScript::fadeInOutInfo = true;
     controlTrigger = true;
-    if (levelNoOpen == 35 || levelNoOpen == 9) platform::Destroy(&object);
+    // The balloon intros: the balloon caught goes.
+    const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+    if (row && row->introCutScene == progress::IntroCutScene::Balloon) platform::Destroy(&object);
   } else if (object.TagContains("part2cutscene")) {
     AllCutScenesScript::part_1_FadeInOutInfo = true;
     controlTrigger = true;
