@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "flight/AeroplaneController.h"
 #include "platform/core/GameObject.h"
@@ -112,27 +113,30 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
   goal.axis = Autopilot::PassAxis(*target);
   if (carried) {
     Predict(*target, goal, player);
-    // A carried cage or ring is taken from behind, lined up with the way it flies: first to a
-    // point on its line well behind it, then in along the line.
+    // A carried cage is taken from behind along the way it flies: the craft aims at a point on
+    // that line a little ahead of where it is abreast of it, so it closes on the line well before
+    // the entry. Too far off the line for that, it first goes to a point on its own side of the
+    // line, far behind the cage. Rings are forgiving: straight at where they will be.
+    if (target->name().find("Entry") == std::string::npos) return true;
     Vector3 axis = goal.axis;
     axis.y = 0;
     if (axis.sqrMagnitude() < 0.5f) return true;
     axis = axis.normalized();
-    const Vector3 rel = p - goal.point;
+    const Vector3 entry = goal.point;
+    Vector3 rel = p - entry;
+    rel.y = 0;
     const float along = Vector3::Dot(rel, axis);
     const Vector3 side = rel - axis * along;
-    Vector3 nose = player.transform().forward();
-    nose.y = 0;
-    const float offNose = Vector3::Angle(nose, axis);
-    const bool lined = along < -60 && std::fabs(side.x) + std::fabs(side.z) < 25 + (-along) * 0.08f && offNose < 25;
-    if (!lined) {
-      goal.point = goal.point - axis * 420.0f;
-      goal.axis = Vector3::zero();
-      // Once at the point behind, turn in along the line.
-      if (Vector3::Distance(Vector3{p.x, goal.point.y, p.z}, goal.point) < 160) {
-        goal.point = goal.point + axis * 420.0f;
-        goal.axis = axis;
-      }
+    const float off = side.magnitude();
+    goal.axis = Vector3::zero();
+    if (along < -40 && off < 60 + (-along) * 0.5f) {
+      const float lookahead = Mathf::Clamp(-along * 0.5f, 40.0f, 300.0f);
+      goal.point = entry + axis * (along + lookahead);
+      goal.point.y = entry.y;
+    } else {
+      const Vector3 away = off > 1 ? side * (std::min(off, 150.0f) / off) : Vector3::zero();
+      goal.point = entry - axis * 450.0f + away;
+      goal.point.y = entry.y;
     }
     return true;
   }

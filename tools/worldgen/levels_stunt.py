@@ -235,19 +235,12 @@ def carried_ring(name):
     return obj(name, pos=(0, -HANG, 0), children=[torus, trigger])
 
 
-def carried_cage(name, width=76.0, height=60.0, depth=36.0):
+def carried_cage(name, width=84.0, height=64.0, depth=36.0):
     parts = L.frame_box(name, width, height, depth, 2.5, L.BLUE)
     for label, z in (("Entry", -depth / 2 + 3.0), ("Exit", depth / 2 - 3.0)):
         parts.append(obj(f"{name}{label}", tag="RingsCheckPoints", pos=(0, 0, z),
                          components=[C.box_collider((width - 6.0, height - 6.0, 6.0), trigger=True)]))
     return obj(name, pos=(0, -HANG - height / 2 + 30.0, 0), children=parts)
-
-
-def loop_path(centre, rx, rz, height, spacing=110.0):
-    """Waypoints round an ellipse, counter-clockwise seen from above, starting at its east end."""
-    cx, cz = centre
-    n = max(12, int(2 * math.pi * math.sqrt((rx * rx + rz * rz) / 2) // spacing))
-    return [(cx + rx * math.cos(2 * math.pi * i / n), height, cz + rz * math.sin(2 * math.pi * i / n)) for i in range(n)]
 
 
 def rounded_loop(corners, radius, height, spacing=100.0):
@@ -304,18 +297,21 @@ def carrier(level, name, path, start_index, start_pos, payload, colour, speed):
 
 CARRIER_COLOURS = ("#D7263D", "#F4F4F0", "#FF8C42", "#7BC950", "#29B6F6", "#F2C14E", "#B07BFF")
 
-# Levels 23 and 24: each craft flies its own oval over the plains and the coast, in the order the
-# arrow takes them. (centre x, z, radius x, radius z, height, start phase in turns)
-L23_LOOPS = ((300.0, 1000.0, 520.0, 380.0, 330.0, 0.0), (-900.0, 500.0, 480.0, 420.0, 340.0, 0.25),
-             (-300.0, -650.0, 520.0, 380.0, 360.0, 0.5))
-L24_LOOPS = ((300.0, 1000.0, 560.0, 400.0, 330.0, 0.0), (-900.0, 500.0, 520.0, 420.0, 340.0, 0.25),
-             (-500.0, -700.0, 560.0, 400.0, 350.0, 0.5), (1150.0, -500.0, 480.0, 420.0, 300.0, 0.75))
+# Levels 23 and 24: each craft flies its own racetrack (two long straights joined by wide turns)
+# over the plains and the coast, in the order the arrow takes them; a player catches it on a
+# straight. (centre x, z, half length x, half width z, height, start phase in turns)
+L23_LOOPS = ((300.0, 1000.0, 650.0, 280.0, 330.0, 0.0), (-900.0, 300.0, 550.0, 280.0, 340.0, 0.3),
+             (-450.0, -800.0, 650.0, 280.0, 360.0, 0.55))
+L24_LOOPS = ((300.0, 1000.0, 700.0, 300.0, 330.0, 0.0), (-900.0, 300.0, 600.0, 300.0, 340.0, 0.3),
+             (-500.0, -800.0, 700.0, 300.0, 350.0, 0.55), (1250.0, -300.0, 400.0, 500.0, 300.0, 0.8))
+LOOP_TURN_RADIUS = 260.0
 
 
 def loop_carriers(level, loops, cages):
     parts, paths = [], []
     for i, (cx, cz, rx, rz, h, phase) in enumerate(loops):
-        path = loop_path((cx, cz), rx, rz, h)
+        corners = ((cx + rx, cz - rz), (cx + rx, cz + rz), (cx - rx, cz + rz), (cx - rx, cz - rz))
+        path = rounded_loop(corners, LOOP_TURN_RADIUS, h)
         start_index = int(round(phase * len(path))) % len(path)
         prev = path[start_index - 1]
         start = ((prev[0] + path[start_index][0]) / 2, h, (prev[2] + path[start_index][2]) / 2)
