@@ -9,6 +9,7 @@ const LevelProgress::Category LevelProgress::stunt{progress::keys::stuntlevels, 
 const LevelProgress::Category LevelProgress::parking{progress::keys::parkinglevels, progress::keys::parkingcompletion, 15};
 const LevelProgress::Category LevelProgress::calligraphy{progress::keys::calligraphylevels,
                                                           progress::keys::calligraphycompletion, 19};
+const LevelProgress::Category LevelProgress::balloon{progress::keys::balloonlevels, progress::keys::ballooncompletion, 23};
 
 void LevelProgress::Story(int& chapter1LevelUnlock, int k) {
   if (chapter1LevelUnlock > k) return;

@@ -26,6 +26,7 @@ class LevelProgress {
   static const Category stunt;
   static const Category parking;
   static const Category calligraphy;
+  static const Category balloon;
 };
 
 }  // namespace play

@@ -235,9 +235,10 @@ TEST_F(WorldContentTest, NothingInTheFreeFlightRectangleReachesCheckpointHeight)
   EXPECT_LT(highestHill, 250) << "hills inside the rectangle";
   // What level 39 shows: everything but the other levels' roots and level 8's mountain route;
   // it has no intro and is never won, so no cut-scene or promo scene appears either.
+  // The level's own checkpoint is what is flown to, at 290 itself.
   auto shownInLevel39 = [](const GameObject& g) {
     return !Under(g, "TerrainLevel19") && !Under(g, "CutScenes") && !Under(g, "PromoScenes") &&
-           (!Under(g, "Levels") || Under(g, "Levels/Level39"));
+           !Under(g, "Levels/Level39/Checkpoint") && (!Under(g, "Levels") || Under(g, "Levels/Level39"));
   };
   int checked = 0;
   for (GameObject* g : All([](GameObject& o) { return o.GetComponent<BoxCollider>() || o.GetComponent<platform::MeshRenderer>(); })) {

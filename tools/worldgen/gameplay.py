@@ -4,6 +4,7 @@ canvas."""
 import math
 
 import components as C
+import levels_race
 import levels_stunt
 import world as W
 from scene import comp, obj, vec
@@ -124,8 +125,9 @@ def player():
              secondCamera="Player/SecondCamera",
              cockpitCamera="Player/CockpitCamera",
              OrbitCamera="OrbitCamera",
-             **levels_stunt.craft_fields()),
-    ]
+             **levels_stunt.craft_fields(), **levels_race.contact_fields()),
+    ] + levels_race.craft_components()
+    children += levels_race.player_children()
     (x, y, z), yaw = W.MARKERS[0]
     return obj(PLAYER, tag="Player", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0), components=comps,
                children=children)
@@ -318,7 +320,9 @@ def game_controller():
              promoScene=[f"PromoScenes/Promo{i}" for i in range(len(PROMO_VIEWS))],
              animRankGivenShowAfterFinish=f"{CANVAS}/ShowBarDollarRank/RankInsignia",
              rankImages=[f"{CANVAS}/ShowBarDollarRank/RankInsignia/Insignia{i}" for i in range(1, 11)],
-             rankImagesLoadingFinish=[f"{CANVAS}/panelLoading/LoadingInsignia/Insignia{i}" for i in range(1, 11)]),
+             rankImagesLoadingFinish=[f"{CANVAS}/panelLoading/LoadingInsignia/Insignia{i}" for i in range(1, 11)],
+             blockPanelControl=f"{CANVAS}/PanelBlockControls", **levels_race.race_sets(),
+             **levels_race.jump_fields()),
         comp("CheckForAirCraft", Craft=[f"Player/Craft{i}" for i in range(CRAFT_COUNT)]),
         comp("FadeInFadeOutForLevels", fadeImage=f"{CANVAS}/FadeImage",
              screenScenData=SCREEN, panelAcceptInstructions=f"{CANVAS}/panelAcceptInstructions",
@@ -705,6 +709,7 @@ def insignia_group(name, layout):
 
 def canvas():
     children = [screen_layer(), briefing()] + end_panels()
+    children += levels_race.canvas_panels(ui, at, image, label, PANEL_SOLID, BUTTON_HOT)
     children.append(floating_texts())
     children.append(ui("FadeImage", stretch(), [image([0, 0, 0, 0], raycastTarget=False)]))
     return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
@@ -713,9 +718,9 @@ def canvas():
 
 def objects():
     return environment() + [game_controller(), menu_controller(), host_bridge(), player()] + camera_rig() + [
-        mini_map(), cut_scenes(), promo_scenes(), canvas()]
+        mini_map(), cut_scenes(), promo_scenes(), canvas()] + levels_race.scene_objects()
 
 
 def prefabs():
-    return {"Explosion": explosion_prefab()}
+    return {"Explosion": explosion_prefab(), **levels_race.prefabs()}
 

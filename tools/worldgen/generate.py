@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 import gameplay  # noqa: E402
 import geometry as G  # noqa: E402
 import levels as L  # noqa: E402
+import levels_race as R  # noqa: E402
 import scene  # noqa: E402
 import sprites  # noqa: E402
 import terrain as T  # noqa: E402
@@ -50,7 +51,7 @@ def build():
 
 def report():
     for name, marker, points in (("level 1", 0, L.L1_RINGS), ("level 2", 0, L.L2_CAGES),
-                                 ("level 6", 1, L.L6_TUNNELS), ("level 8", 3, L.L8_RINGS)):
+                                 ("level 6", 1, L.L6_TUNNELS), ("level 8", 3, R.L8_RINGS)):
         (sx, _, sz), yaw = W.MARKERS[marker]
         pos = (sx, sz)
         print(f"{name}: {L.course_length(pos, yaw, points):.0f} m")
@@ -67,6 +68,9 @@ def report():
         if p == L.L3_FINISH:
             break
     print(f"level 3: opponent {to_finish:.0f} m to the finish, {to_finish / L.L3_OPPONENT_SPEED:.1f} s")
+    for level in (15, 16, 17, 18):
+        times = [R.opponent_time(level, R.opponent_path(level, w), R.racer_start(level, w)) for w in (0, 1)]
+        print(f"level {level}: a good player {R.player_time(level):.1f} s, opponents {times[0]:.1f} s and {times[1]:.1f} s")
 
 
 def main():

@@ -4,6 +4,7 @@ guidance arrow, the target's opening and the player's turn agree."""
 import math
 
 import components as C
+import levels_race
 import geometry as G
 import world as W
 from scene import obj
@@ -211,18 +212,7 @@ def level6():
     return parts
 
 
-# ---- Level 8: the rings of the information flight float above 700 over the mountain route.
-L8_RINGS = ((-700.0, 735.0, 1150.0), (-1550.0, 760.0, 800.0), (-1350.0, 780.0, -250.0))
-
-
-def level8():
-    start, yaw = W.MARKERS[3]
-    yaws = route((start[0], start[2]), yaw, L8_RINGS)
-    return [ring(f"GreenLight{i + 1}", p, y, 34.0, "#3DDC84", tag_trigger="stunt")
-            for i, (p, y) in enumerate(zip(L8_RINGS, yaws))]
-
-
-CONTENT = {1: level1, 2: level2, 3: level3, 6: level6, 8: level8}
+CONTENT = {1: level1, 2: level2, 3: level3, 6: level6, **levels_race.CONTENT}
 
 
 def level_roots():

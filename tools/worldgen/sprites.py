@@ -1,6 +1,6 @@
 """Small HUD pictures drawn as anti-aliased shapes and written as PNG files: the star of the
-finished panel, the ten shoulder insignia of the pilot ranks, the two faces of the speed-up button
-and the pilot pictures of the end panels."""
+finished panel, the ten shoulder insignia of the pilot ranks, the two faces of the speed-up button,
+the pilot pictures of the end panels and the opponents' portraits of the race result."""
 import math
 import struct
 import zlib
@@ -201,6 +201,32 @@ def insignia(rank_group):
     return _paint(size, layers)
 
 
+# The opponents' portraits of the race result: a helmeted head in the opponent's colour on a red
+# badge.
+SKIN = ((241, 194, 150), (224, 172, 125), (198, 134, 90), (141, 85, 56))
+OPPONENT_HELMETS = ((215, 38, 61), (255, 140, 66), (123, 201, 80), (142, 68, 173), (90, 90, 100), (0, 168, 150))
+
+
+def racer_portrait(helmet, skin, female=False, badge=(60, 24, 28)):
+    size = 64
+    layers = [
+        (lambda x, y: math.hypot(x - 32, y - 32) <= 31, badge),
+        # Shoulders of the flight suit.
+        (lambda x, y: y >= 48 and math.hypot((x - 32) / 26, (y - 64) / 18) <= 1, helmet),
+    ]
+    if female:
+        # Hair falling below the helmet on both sides.
+        layers.append((lambda x, y: 22 <= y <= 50 and (15 <= x <= 22 or 42 <= x <= 49), (110, 60, 30)))
+    layers += [
+        (lambda x, y: math.hypot((x - 32) / 12, (y - 33) / 14) <= 1, skin),
+        # Helmet dome and visor.
+        (lambda x, y: y <= 28 and math.hypot((x - 32) / 17, (y - 28) / 17) <= 1, helmet),
+        (lambda x, y: 24 <= y <= 31 and abs(x - 32) <= 11, (40, 50, 70)),
+        (lambda x, y: 25 <= y <= 27 and 22 <= x <= 30, (160, 200, 240)),
+    ]
+    return _paint(size, layers)
+
+
 def all_sprites():
     out = {"hud_star": star()}
     for i in range(1, 11):
@@ -210,4 +236,6 @@ def all_sprites():
     for stage in range(4):
         out[f"pilot_male{stage + 1}"] = pilot(stage, female=False)
         out[f"pilot_female{stage + 1}"] = pilot(stage, female=True)
+    for i, helmet in enumerate(OPPONENT_HELMETS):
+        out[f"pilot_racer{i}"] = racer_portrait(helmet, SKIN[(i + 2) % 4])
     return out
