@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AutopilotMissions.h"
 #include "app/AutopilotStunt.h"
 #include "app/ScenarioScript.h"
 #include "flight/AeroplaneController.h"
@@ -133,6 +134,12 @@ bool Autopilot::FindGoal(const GameObject& player, Goal& goal) {
     goal.landing = true;
     return true;
   }
+  if (AutopilotMissions::Goal mission; AutopilotMissions::FindGoal(level, player, mission)) {
+    goal.point = mission.point;
+    goal.axis = mission.axis;
+    goal.throttle = mission.throttle;
+    return true;
+  }
   if (!target) return false;
   goal.point = target->transform().position();
   goal.axis = PassAxis(*target);
@@ -210,6 +217,8 @@ void Autopilot::BeforeFrame(float dt) {
 
   GameObject* player = GameObject::FindWithTag("Player");
   if (!player) return;
+  const int level = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
+  if (AutopilotMissions::Jump(level, *player, hooks_)) return;  // the parachutist has the stick
   Goal goal;
   if (!FindGoal(*player, goal)) {
     SetThrottle(1);

@@ -1,5 +1,7 @@
 #include "missions/CatchBalloons.h"
 
+#include <algorithm>
+
 #include "missions/MiniMap.h"
 #include "missions/TimeCountDown.h"
 #include "flight/InputAxisScrollbar.h"
@@ -9,6 +11,7 @@
 #include "play/LevelProgress.h"
 #include "play/StarRule.h"
 #include "presentation/FloatingText.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -38,13 +41,8 @@ REGISTER_COMPONENT(CatchBalloons) {
 }
 
 int CatchBalloons::CatchesNeeded(int level) {
-  switch (level) {
-    case 35: return 8;
-    case 36: return 10;
-    case 37: return 12;
-    case 38: return 14;
-    default: return 0;
-  }
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->balloonCatches : 0;
 }
 
 void CatchBalloons::Start() {
@@ -99,18 +97,14 @@ void CatchBalloons::OnTriggerEnter(platform::Collider& other) {
 }
 
 int& CatchBalloons::StarsOfLevel() {
-  switch (levelNoOpen) {
-    case 35: return starL35;
-    case 36: return starL36;
-    case 37: return starL37;
-    default: return starL38;
-  }
+  int* stars[] = {&starL35, &starL36, &starL37, &starL38};
+  return *stars[std::clamp(levelNoOpen - 35, 0, 3)];
 }
 
 void CatchBalloons::Complete() {
   // From the values read at the start, so repeated contacts raise the chapter counter once.
   play::LevelProgress::CategoryLevel(play::LevelProgress::balloon, balloonCurrentLevel, balloonCompletion,
-                                     chapUnlockCounter, levelNoOpen - 34);
+                                     chapUnlockCounter, levelNoOpen - 34 /* place in the category */);
   play::StarRule::ApplyToLevel(levelNoOpen, StarsOfLevel(), TimeCountDown::_countDownTimeLeft, play::StarRule::A);
   if (!AllCraftCollisionControls::levelFailed) AllCraftCollisionControls::levelFinished = true;
 }

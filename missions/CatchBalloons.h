@@ -42,7 +42,7 @@ class CatchBalloons : public platform::Component {
   static constexpr float kAhead = 1020;
 
  private:
-  bool BalloonLevel() const { return levelNoOpen >= 35 && levelNoOpen <= 38; }
+  bool BalloonLevel() const { return CatchesNeeded(levelNoOpen) > 0; }
   int& StarsOfLevel();
   void Complete();
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/SaveStore.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -26,10 +27,8 @@ void CollisionEvenResponder::OnCollisionEnter(const platform::Collision& collisi
   if (!collision.collider || !collision.collider->gameObject().CompareTag("Missile") || _controlCollission) return;
   platform::InvokeAll(ShowNext);
   _controlCollission = true;
-  if (levelNoOpen == 4) {
-    CoinsCollection::Pay(platform::Random::IntInclusive(350, 579));
-  } else if (levelNoOpen >= 19 && levelNoOpen <= 22) {
-    CoinsCollection::Pay(platform::Random::IntInclusive(550, 799));
+  if (const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen); row && row->missileHitCoinsTo > 0) {
+    CoinsCollection::Pay(platform::Random::IntInclusive(row->missileHitCoinsFrom, row->missileHitCoinsTo));
   }
   Invoke(&CollisionEvenResponder::ResetCollision, 1.0f);
 }

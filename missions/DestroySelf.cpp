@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -18,20 +19,12 @@ void DestroySelf::Start() {
   parachuteWasted = false;
   controlTrigger = false;
   levelNoOpen = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
-  const int level = levelNoOpen;
-  if (level == 9) {
-    Invoke(&DestroySelf::DestroyMe, 15.0f);
-  } else if (level == 10) {
-    Invoke(&DestroySelf::DestroyMe, 10.0f);
-  } else if (level >= 35 && level <= 38) {
-    Invoke(&DestroySelf::DestroyMyAll, 12.0f);
-  } else if (level == 39 || level == 40) {
-    Invoke(&DestroySelf::DestroyMe, 15.0f);
-  } else if (level == 4 || (level >= 11 && level <= 14)) {
-    Invoke(&DestroySelf::DestroyMe, 4.0f);
-    Invoke(&DestroySelf::DestroyMe, 5.0f);
-  } else if (level >= 1 && level <= 34) {
-    Invoke(&DestroySelf::DestroyMe, 1.5f);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (!row) return;
+  if (row->itemRemovesParent) {
+    Invoke(&DestroySelf::DestroyMyAll, row->itemLifetime);
+  } else {
+    Invoke(&DestroySelf::DestroyMe, row->itemLifetime);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -15,6 +16,11 @@ REGISTER_COMPONENT(LevelCoinsCollection) {
       .Field("playerPosition", &L::playerPosition)
       .Field("levelNoOpen", &L::levelNoOpen)
       .Method("InstantiateOneByOneRandom", &L::InstantiateOneByOneRandom);
+}
+
+float LevelCoinsCollection::SpawnDistance(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->spawnAhead : 0.0f;
 }
 
 void LevelCoinsCollection::Start() {

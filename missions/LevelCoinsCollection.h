@@ -25,7 +25,7 @@ class LevelCoinsCollection : public platform::Component {
   void InstantiateOneByOneRandom();
 
   // How far ahead of the craft a level spawns (0: the level does not spawn).
-  static float SpawnDistance(int level) { return level == 10 ? 300.0f : level == 40 ? 450.0f : 0.0f; }
+  static float SpawnDistance(int level);
 };
 
 }  // namespace missions

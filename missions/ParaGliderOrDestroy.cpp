@@ -8,6 +8,8 @@
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "presentation/FloatingText.h"
+#include "play/LevelProgress.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -57,8 +59,13 @@ void ParaGliderOrDestroy::Start() {
   if (!rigidBody) rigidBody = GetComponent<platform::Rigidbody>();
 }
 
+bool ParaGliderOrDestroy::LandingLevel() const {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  return row && row->parachuteLanding;
+}
+
 void ParaGliderOrDestroy::OnTriggerEnter(platform::Collider& other) {
-  if (levelNoOpen != 8) return;
+  if (!LandingLevel()) return;
   platform::GameObject& runway = other.gameObject();
   if (runway.TagContains("runway") && !controlTrigger) {
     if (presentation::FloatingText* floating = presentation::FloatingText::instance) {
@@ -72,17 +79,14 @@ void ParaGliderOrDestroy::OnTriggerEnter(platform::Collider& other) {
       ApplyLevel8Stars(starL8, TimeCountDown::_countDownTimeLeft);
       Invoke(&ParaGliderOrDestroy::RigidBodyCons, 0.5f);
       Invoke(&ParaGliderOrDestroy::TimeDelay, 2.0f);
-      if (chapter1LevelUnlock <= 8) {
-        chapter1LevelUnlock = 8;
-        SaveStore::Get().SetInt(keys::chap1LevelsLockImages, 8);
-      }
+      play::LevelProgress::Story(chapter1LevelUnlock, 8);
     }
   }
   Invoke(&ParaGliderOrDestroy::TimeOptimizationForCircles, 0.5f);
 }
 
 void ParaGliderOrDestroy::OnCollisionEnter(const platform::Collision& collision) {
-  if (levelNoOpen != 8 || !collision.gameObject) return;
+  if (!LandingLevel() || !collision.gameObject) return;
   const platform::GameObject& other = *collision.gameObject;
   const bool hard = other.TagContains("environment") || other.TagContains("enemy") || other.TagContains("lb_groundTarget");
   if (!hard || controlCollision || AllCraftCollisionControls::levelFinished) return;

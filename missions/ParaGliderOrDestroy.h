@@ -38,6 +38,9 @@ class ParaGliderOrDestroy : public platform::Component {
 
   // Level 8's own star thresholds on the time left; returns the count written (0: none).
   static int ApplyLevel8Stars(int& stars, float timeLeft);
+
+ private:
+  bool LandingLevel() const;
 };
 
 }  // namespace missions

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -29,15 +30,17 @@ void TriggerEventResponder::Start() {
 void TriggerEventResponder::OnTriggerEnter(platform::Collider& other) {
   if (!other.gameObject().CompareTag("Player") || controlTrigger) return;
   platform::InvokeAll(events);
-  if (platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen) == 8 &&
-      play::AllCraftCollisionControls::_circleCounter <= 0) {
+  const progress::LevelRow* row = progress::LevelTable::Row(platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen));
+  if (row && row->praiseAfterRings && play::AllCraftCollisionControls::_circleCounter <= 0) {
     if (_instruction_Text) _instruction_Text->text = "Well done! You are a genius";
     Invoke(&TriggerEventResponder::TextInstructions, 0.1f);
     Invoke(&TriggerEventResponder::TextInstructionsRemove, 12.0f);
   }
   controlTrigger = true;
   Invoke(&TriggerEventResponder::ResetTrigger, 1.0f);
-  if (levelNoOpen >= 19 && levelNoOpen <= 22) CoinsCollection::Pay(platform::Random::IntInclusive(150, 199));
+  if (const progress::LevelRow* own = progress::LevelTable::Row(levelNoOpen); own && own->flyThroughCoinsTo > 0) {
+    CoinsCollection::Pay(platform::Random::IntInclusive(own->flyThroughCoinsFrom, own->flyThroughCoinsTo));
+  }
 }
 
 void TriggerEventResponder::TextInstructions() {

@@ -1,7 +1,6 @@
 #include "missions/WayPointMovmentAI.h"
 
 #include <algorithm>
-#include <array>
 
 #include "flight/InputAxisScrollbar.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "play/ThreeTwoOneGoRace.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -18,15 +18,11 @@ using play::AllCraftCollisionControls;
 
 namespace {
 
-bool RaceLevel(int level) { return level >= 15 && level <= 18; }
-
-// Units per second by level (15..18) and the waypoint index being approached (0..4+).
-constexpr std::array<std::array<float, 5>, 4> kSpeeds{{
-    {70, 120, 160, 140, 130},
-    {90, 170, 160, 190, 150},
-    {90, 170, 200, 180, 170},
-    {100, 190, 200, 190, 160},
-}};
+// The list of the waypoints a level's race flies (1..4), 0 outside the races.
+int RacePath(int level) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row ? row->racePath : 0;
+}
 
 void ShowSprite(const platform::Ref<platform::Image>& image, const std::vector<platform::SpriteHandle>& sprites,
                 int index) {
@@ -58,16 +54,17 @@ REGISTER_COMPONENT(WayPointMovmentAI) {
 }
 
 float WayPointMovmentAI::TableSpeed(int level, int index) {
-  if (!RaceLevel(level)) return 0;
-  return kSpeeds[level - 15][std::clamp(index, 0, 4)];
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row || row->racePath == 0) return 0;
+  return row->raceSpeeds[std::clamp(index, 0, 4)];
 }
 
 const WayPointMovmentAI::Path* WayPointMovmentAI::LevelPath() const {
-  switch (levelNoOpnen) {
-    case 15: return &wayPoints1;
-    case 16: return &wayPoints2;
-    case 17: return &wayPoints3;
-    case 18: return &wayPoints4;
+  switch (RacePath(levelNoOpnen)) {
+    case 1: return &wayPoints1;
+    case 2: return &wayPoints2;
+    case 3: return &wayPoints3;
+    case 4: return &wayPoints4;
     default: return nullptr;
   }
 }
@@ -104,7 +101,7 @@ void WayPointMovmentAI::Move() {
 }
 
 void WayPointMovmentAI::OnTriggerEnter(platform::Collider& other) {
-  if (!RaceLevel(levelNoOpnen) || !other.gameObject().TagContains("Finish") || finishtrue) return;
+  if (RacePath(levelNoOpnen) == 0 || !other.gameObject().TagContains("Finish") || finishtrue) return;
   finishtrue = true;
   if (AllCraftCollisionControls::levelFinished) return;
   // The opponents take the first two places, the player the third (with the male picture).

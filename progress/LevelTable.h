@@ -215,6 +215,25 @@ struct LevelRow {
   bool ownHintSteps = false;   // the level runs its own hint steps instead of the common one
   bool keepsStars = true;      // has a "starl" key of its own
 
+  // Race opponents (WayPointMovmentAI): which of their four waypoint lists the level flies
+  // (1..4; 0: they stay put) and their speeds towards waypoints 0, 1, 2, 3 and 4 on, units/s.
+  int racePath = 0;
+  std::array<float, 5> raceSpeeds{};
+  // Catching and coin modes: catches a balloon level needs (0: no balloons appear), how far
+  // ahead of the craft the coin levels spawn (0: no spawning), how long a spawned item or effect
+  // lives (DestroySelf) and whether its parent goes with it, and the parachutist's landing.
+  int balloonCatches = 0;
+  float spawnAhead = 0;
+  float itemLifetime = 1.5f;
+  bool itemRemovesParent = false;
+  bool parachuteLanding = false;
+  // Props' payments (TriggerEventResponder, CollisionEvenResponder): random coins from..to for a
+  // fly-through and a missile hit (0: none), and the praise of a fly-through once the rings
+  // are done.
+  int flyThroughCoinsFrom = 0, flyThroughCoinsTo = 0;
+  int missileHitCoinsFrom = 0, missileHitCoinsTo = 0;
+  bool praiseAfterRings = false;
+
   bool timed() const { return timeLimit.has_value(); }
   bool raceStart() const { return (propsOn & props::Countdown) != 0; }
 };

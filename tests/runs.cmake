@@ -54,6 +54,16 @@ foreach(level 7 23 24 25 26 27 28 29 30 31 32 33 34)
   set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
 endforeach()
 
+# The races, the cargo plane, the coin level, the balloons and the parachute jump, flown by the
+# autopilot from a fresh store: each must finish with at least one star.
+foreach(level 15 16 17 18)
+  add_test(NAME run_autopilot_level_${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
+                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
+endforeach()
+
 # The same arguments give the same run, bit for bit.
 add_test(NAME run_headless_is_repeatable
          COMMAND sh -c "a=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && b=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && echo \"$a\" && [ \"$a\" = \"$b\" ]"

@@ -25,9 +25,9 @@ CANVAS = "Canvas"
 
 # ---- Races (levels 15-18).
 
-TAKE_OFF_S = 13.0        # from the start of the race to the first climb
-PLAYER_SPEED = 140.0     # a good player's average on the straight line, units/s
-OPPONENT_MARGIN = (1.4, 1.55)   # arrival of the first and second opponent over a good player's time
+TAKE_OFF_S = 5.0         # from the start of the race to the first climb (measured with the autopilot)
+PLAYER_SPEED = 150.0     # the autopilot's average on the straight line, units/s
+OPPONENT_MARGIN = (1.3, 1.45)   # arrival of the first and second opponent over a good player's time
 # Speed tables of the opponents (units/s) by level and waypoint index 0..4+.
 RACE_SPEEDS = {15: (70, 120, 160, 140, 130), 16: (90, 170, 160, 190, 150),
                17: (90, 170, 200, 180, 170), 18: (100, 190, 200, 190, 160)}

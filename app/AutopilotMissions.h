@@ -1,0 +1,31 @@
+#pragma once
+// The autopilot's goals in the levels of racing, catching and coins: following the cargo plane
+// and catching its drops (9), taking coins and fuel and keeping clear of birds (10, 40), waiting
+// for the next parachute on a circuit (35-38), and the information flight with the jump and the
+// parachutist's landing on the runway (8). Everything goes through the player's controls.
+#include "platform/core/Vector3.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace contrail {
+
+class ScriptHooks;
+
+class AutopilotMissions {
+ public:
+  struct Goal {
+    platform::Vector3 point;
+    platform::Vector3 axis;  // direction to pass through it (zero: any)
+    float throttle = 1;
+  };
+  // The goal of the craft in these levels; false when the level is not one of them (or it has
+  // nothing to say), so the common rules apply.
+  static bool FindGoal(int level, const platform::GameObject& player, Goal& goal);
+  // Level 8 after the rings: jumps over the runway and steers the parachutist. True while it
+  // has the controls (the craft is then left alone).
+  static bool Jump(int level, const platform::GameObject& player, ScriptHooks& hooks);
+};
+
+}  // namespace contrail
