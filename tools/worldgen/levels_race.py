@@ -149,8 +149,8 @@ def race_level(level):
     return parts
 
 
-def craft_model(prefix, color, tag=None, active=True):
-    """A small low-poly aeroplane (nose along +z); with a tag it carries the racer's trigger."""
+def craft_model(prefix, color):
+    """A small low-poly aeroplane (nose along +z), drawn only."""
     def part(n, c, s, col=color):
         return W.block(f"{prefix}{n}", c, s, col, tag=None, collider=False)
     parts = [
@@ -160,8 +160,7 @@ def craft_model(prefix, color, tag=None, active=True):
         part("Fin", (0, 1.2, -3.9), (0.25, 2.2, 1.4)),
         part("Canopy", (0, 0.9, 1.2), (1.0, 0.6, 2.0), W.GLASS),
     ]
-    comps = [C.box_collider((11.0, 3.0, 9.0), trigger=True)] if tag else None
-    return obj(prefix, tag=tag, active=active, components=comps, children=parts)
+    return obj(prefix, children=parts)
 
 
 RESULT = f"{CANVAS}/RaceResult"
@@ -172,23 +171,26 @@ OPPONENTS = [f"pilot_racer{i}" for i in range(6)]
 
 
 def race_crafts():
-    """craft1 and craft2: the two opponents of every race. Their looks are the two sets of ten
-    models that set-up picks from; each model carries the racer trigger, so outside the races
-    (all models off) the opponents neither show nor touch anything."""
+    """craft1 and craft2: the two sets of ten opponents that set-up picks one of each from (each a
+    complete opponent with its own looks). Outside the races all of them stay off, so they neither
+    show nor touch anything; levels 17 and 18 move the sets to pos[9] and pos[10]."""
     out = []
     for which in (0, 1):
         name = f"Racer{which + 1}"
-        models = [craft_model(f"{name}Model{k}", RACER_COLOURS[(k + 3 * which) % len(RACER_COLOURS)], tag="racer",
-                              active=False) for k in range(10)]
         lists = {f"wayPoints{level - 14}": [f"Levels/Level{level}/{name}Path/wp{i}"
                                             for i in range(len(opponent_path(level, which)))]
                  for level in (15, 16, 17, 18)}
-        out.append(obj(name, pos=RACER_HOME[which], components=[
-            C.rigidbody(kinematic=True, gravity=False),
-            comp("WayPointMovmentAI", minDist=30, **lists,
-                 image1Pilot=RESULT_IMAGES[0], image2Pilot=RESULT_IMAGES[1], image3pilot=RESULT_IMAGES[2],
-                 imageOfOponentRacer=OPPONENTS, _referenceAllAirCraftCollissionControl=PLAYER),
-        ], children=models))
+        racers = []
+        for k in range(10):
+            model = craft_model(f"{name}Look{k}", RACER_COLOURS[(k + 3 * which) % len(RACER_COLOURS)])
+            racers.append(obj(f"{name}Model{k}", tag="racer", active=False, components=[
+                C.rigidbody(kinematic=True, gravity=False),
+                C.box_collider((11.0, 3.0, 9.0), trigger=True),
+                comp("WayPointMovmentAI", minDist=30, **lists,
+                     image1Pilot=RESULT_IMAGES[0], image2Pilot=RESULT_IMAGES[1], image3pilot=RESULT_IMAGES[2],
+                     imageOfOponentRacer=OPPONENTS, _referenceAllAirCraftCollissionControl=PLAYER),
+            ], children=[model]))
+        out.append(obj(name, pos=RACER_HOME[which], children=racers))
     return obj("RaceCrafts", children=out)
 
 
