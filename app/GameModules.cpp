@@ -14,8 +14,9 @@ namespace contrail {
 
 GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engine) {
   engine.GetOrCreateModule<platform::InputSystem>();
-  // Keyboard, mouse wheel and gamepad drive the same axes as the on-screen controls.
-  if (windowed) engine.GetOrCreateModule<platform::DesktopBindings>();
+  // Keyboard, mouse wheel and gamepad drive the same axes as the on-screen controls (headless
+  // too: scenario scripts play with the keys and the gamepad).
+  engine.GetOrCreateModule<platform::DesktopBindings>();
   engine.GetOrCreateModule<platform::HostModule>();
   engine.GetOrCreateModule<platform::EventSystem>();
   engine.GetOrCreateModule<platform::PhysicsWorld>();

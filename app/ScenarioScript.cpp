@@ -1,15 +1,20 @@
 #include "app/ScenarioScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/SaveStore.h"
+#include "platform/ui/KeyNames.h"
 
 namespace contrail {
 
@@ -91,6 +96,26 @@ bool IsOp(std::string_view op) {
 
 bool IsStoreType(std::string_view t) { return t == "int" || t == "float" || t == "string"; }
 
+// Key names as scene files write them, in any letter case ("escape", "PageUp", "c").
+std::optional<platform::KeyCode> FindKey(std::string_view name) {
+  for (int k = 1; k < static_cast<int>(platform::KeyCode::Count); ++k) {
+    const auto code = static_cast<platform::KeyCode>(k);
+    const std::string_view known = platform::KeyNames::NameOf(code);
+    if (known.size() == name.size() &&
+        std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+      return code;
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kPadAxes[] = {"LX", "LY", "RX", "RY", "LT", "RT"};
+constexpr std::string_view kPadButtons[] = {"A",  "B",  "X",  "Y",      "Start",    "Back",     "LB",
+                                            "RB", "LS", "RS", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+template <size_t N>
+bool OneOf(std::string_view name, const std::string_view (&names)[N]) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 }  // namespace
 
 struct Condition {
@@ -100,13 +125,20 @@ struct Condition {
 };
 
 struct ScenarioScript::Command {
-  enum Kind { StoreSet, Expect, Load, Wait, WaitUntil, Tap, Drag, Type, Press, Release, Hold, Axis, Key, Screenshot };
+  enum Kind {
+    StoreSet, Expect, Load, Wait, WaitUntil, Tap, Drag, Type, Press, Release, Hold, Axis,
+    Key, KeyDown, KeyUp, PadButton, PadAxis, Print, Screenshot
+  };
   Kind kind = Wait;
   int line = 0;
   std::vector<std::string> args;
   Condition condition;
   double seconds = 0;
   double value = 0;
+  platform::KeyCode key = platform::KeyCode::None;
+  std::string name;        // the gamepad's virtual button or axis
+  bool timed = false;      // key / pad held for `seconds` instead of one frame
+  bool started = false;
 };
 
 namespace {
@@ -343,13 +375,39 @@ bool ScenarioScript::Load(std::string_view text, std::string fileName, std::stri
     } else if (verb == "axis") {
       c->kind = Command::Axis;
       ok = count(3, "axis AXIS VALUE") && number(w[2], c->value);
-    } else if (verb == "key") {
-      c->kind = Command::Key;
-      ok = count(2, "key escape");
-      if (ok && w[1] != "escape") {
-        problem = "only 'key escape' is supported";
+    } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+      c->kind = verb == "key" ? Command::Key : verb == "keydown" ? Command::KeyDown : Command::KeyUp;
+      const char* usage = verb == "key" ? "key NAME [SECONDS]" : "keydown|keyup NAME";
+      ok = verb == "key" && w.size() == 3 ? number(w[2], c->seconds) : count(2, usage);
+      c->timed = w.size() == 3;
+      if (ok) {
+        if (auto code = FindKey(w[1])) {
+          c->key = *code;
+        } else {
+          problem = "unknown key '" + w[1] + "'";
+          ok = false;
+        }
+      }
+    } else if (verb == "pad") {
+      const std::string name = w.size() >= 2 ? w[1] : std::string();
+      if (OneOf(name, kPadAxes)) {
+        c->kind = Command::PadAxis;
+        ok = (w.size() == 3 || count(4, "pad AXIS VALUE [SECONDS]")) && number(w[2], c->value) &&
+             (w.size() == 3 || number(w[3], c->seconds));
+      } else if (OneOf(name, kPadButtons)) {
+        c->kind = Command::PadButton;
+        ok = w.size() == 2 || (count(3, "pad BUTTON [SECONDS]") && number(w[2], c->seconds));
+      } else {
+        problem = "unknown gamepad button or axis '" + name + "' (A B X Y Start Back LB RB LS RS DPadUp DPadDown "
+                  "DPadLeft DPadRight; axes LX LY RX RY LT RT)";
         ok = false;
       }
+      c->timed = (c->kind == Command::PadAxis && w.size() == 4) || (c->kind == Command::PadButton && w.size() == 3);
+      c->name = "Gamepad " + name;
+    } else if (verb == "print") {
+      c->kind = Command::Print;
+      ok = w.size() >= 2;
+      if (!ok) problem = "usage: print flag NAME [flag NAME...]";
     } else if (verb == "screenshot") {
       c->kind = Command::Screenshot;
       ok = count(2, "screenshot FILE");
@@ -372,8 +430,11 @@ ScenarioScript::Status ScenarioScript::Step(platform::Engine& engine, ScriptHook
     failure_ = fileName_ + ":" + std::to_string(c.line) + ": " + message;
     return Status::Failed;
   };
-  // A key press lasts one frame.
-  if (platform::Input::GetKey(platform::KeyCode::Escape)) platform::Input::FeedKey(platform::KeyCode::Escape, false);
+  // A key or gamepad button tapped in the last step is let go: a tap lasts one frame.
+  for (platform::KeyCode key : tappedKeys_) platform::Input::FeedKey(key, false);
+  for (const std::string& button : tappedButtons_) platform::Input::ReleaseButton(button);
+  tappedKeys_.clear();
+  tappedButtons_.clear();
 
   while (next_ < commands_.size()) {
     Command& c = *commands_[next_];
@@ -451,9 +512,61 @@ ScenarioScript::Status ScenarioScript::Step(platform::Engine& engine, ScriptHook
         platform::Input::SetAxis(a[1], static_cast<float>(c.value));
         break;
       case Command::Key:
-        platform::Input::FeedKey(platform::KeyCode::Escape, true);
-        ++next_;
-        return Status::Running;
+      case Command::PadButton: {
+        const bool key = c.kind == Command::Key;
+        auto press = [&](bool down) {
+          if (key) platform::Input::FeedKey(c.key, down);
+          else if (down) platform::Input::PressButton(c.name);
+          else platform::Input::ReleaseButton(c.name);
+        };
+        if (!c.timed) {
+          press(true);
+          if (key) tappedKeys_.push_back(c.key);
+          else tappedButtons_.push_back(c.name);
+          ++next_;
+          return Status::Running;
+        }
+        if (!c.started) {
+          press(true);
+          c.started = true;
+        }
+        if (waited_ + 1e-9 < c.seconds) {
+          waited_ += dt;
+          return Status::Running;
+        }
+        press(false);
+        c.started = false;
+        waited_ = 0;
+        break;
+      }
+      case Command::KeyDown:
+      case Command::KeyUp:
+        platform::Input::FeedKey(c.key, c.kind == Command::KeyDown);
+        break;
+      case Command::PadAxis:
+        if (!c.timed) {
+          platform::Input::SetAxis(c.name, static_cast<float>(c.value));
+          break;
+        }
+        if (waited_ + 1e-9 < c.seconds) {
+          platform::Input::SetAxis(c.name, static_cast<float>(c.value));
+          waited_ += dt;
+          return Status::Running;
+        }
+        platform::Input::SetAxis(c.name, 0);
+        waited_ = 0;
+        break;
+      case Command::Print: {
+        // The named flags on one line of the log, for people writing and tuning scripts.
+        std::string line = fileName_ + ":" + std::to_string(c.line) + ":";
+        for (size_t i = 1; i < a.size(); ++i) {
+          if (a[i] == "flag") continue;
+          std::string value;
+          line += " " + a[i] + "=" + (ScriptFlags::Read(a[i], value) ? value : std::string("?"));
+        }
+        platform::Log::Info(line);
+        break;
+      }
       case Command::Screenshot:
         if (!hooks.Screenshot(a[1], error)) return fail(c, error);
         break;

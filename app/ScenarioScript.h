@@ -7,10 +7,18 @@
 //   wait until active Canvas/PanelFinished timeout 90
 //   tap play | tap Canvas/Menu/ButtonPlay drag Canvas/ThrottleBar 1
 //   type Canvas/Profile/AgeField "12"     press Fire1 | release Fire1
-//   hold "Mouse Y" -0.5 2                 key escape
-//   axis "Mouse Y" -0.1   (stays until set again; hold sets it back to 0 at its end)
+//   hold "Mouse Y" -0.5 2                 axis "Mouse Y" -0.1
+//     (axis stays until set again; hold sets it back to 0 at its end)
+//   key escape | key Return               a key tapped for one frame (names as KeyNames, any case)
+//   key PageUp 2.5                        a key held for 2.5 s
+//   keydown Up | keyup Up                 a key pressed or let go, the script going on meanwhile
+//   pad A | pad Start 0.5                 a gamepad button tapped, or held for 0.5 s
+//   pad LY 0.4 1.5 | pad RT 1             a gamepad stick or trigger held for 1.5 s, or left there
+//     (buttons A B X Y Start Back LB RB LS RS DPadUp DPadDown DPadLeft DPadRight; axes LX LY RX
+//     RY LT RT; they reach the game as the window layer feeds a real gamepad)
 //   expect active PATH | expect inactive PATH
 //   expect text PATH == "01:00"           expect flag levelFinished == true
+//   print flag craftY flag craftSpeed     the flags on one line of the log (info)
 //   screenshot shots/level1.png
 //
 // Conditions (after expect, or wait until ... timeout S): store TYPE KEY OP VALUE,
@@ -21,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/input/KeyCode.h"
 
 namespace platform {
 class Engine;
@@ -74,6 +84,8 @@ class ScenarioScript {
   double waited_ = 0;
   bool waiting_ = false;
   std::string failure_;
+  std::vector<platform::KeyCode> tappedKeys_;
+  std::vector<std::string> tappedButtons_;
 };
 
 }  // namespace contrail

@@ -78,6 +78,14 @@ add_test(NAME run_scenario_level1_by_hand
                  --script tests/scenarios/level1_by_hand.script
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_level1_by_hand PROPERTIES LABELS scenario TIMEOUT 300)
+# Level 1 played with the keyboard only, and with a gamepad only, to the finished panel.
+foreach(device keyboard gamepad)
+  add_test(NAME run_scenario_level1_${device}
+           COMMAND $<TARGET_FILE:contrail> --headless --quiet --level 1 --store :memory:
+                   --script tests/scenarios/level1_${device}.script
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_scenario_level1_${device} PROPERTIES LABELS scenario TIMEOUT 300)
+endforeach()
 add_test(NAME run_scenario_wrong_expectation
          COMMAND sh -c "out=$(\"$1\" --headless --store :memory: --scene SceneGamePlayLevels --script tests/scenarios/wrong_expectation.script 2>&1); code=$?; echo \"$out\"; [ $code -eq 1 ] && echo \"$out\" | grep -qF 'tests/scenarios/wrong_expectation.script:6: expected store int Coins >= 1000, but found \"250\"'"
                  wrong $<TARGET_FILE:contrail>

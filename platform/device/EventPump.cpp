@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/device/SdlKeyMap.h"
 #include "platform/device/Window.h"
@@ -61,6 +62,22 @@ const char* ButtonName(int button) {
       return "Gamepad Start";
     case SDL_CONTROLLER_BUTTON_BACK:
       return "Gamepad Back";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return "Gamepad LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "Gamepad RB";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return "Gamepad LS";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return "Gamepad RS";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "Gamepad DPadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "Gamepad DPadDown";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Gamepad DPadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Gamepad DPadRight";
     default:
       return nullptr;
   }
@@ -189,8 +206,16 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
       break;
     }
     case SDL_CONTROLLERDEVICEADDED: {
-      if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which))
-        controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+      if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
+        const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (controllers_.count(id)) {
+          SDL_GameControllerClose(c);  // already open: SDL reports those present at start twice
+          break;
+        }
+        controllers_[id] = c;
+        const char* name = SDL_GameControllerName(c);
+        Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+      }
       break;
     }
     case SDL_CONTROLLERDEVICEREMOVED: {
@@ -198,6 +223,7 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
       if (it != controllers_.end()) {
         SDL_GameControllerClose(it->second);
         controllers_.erase(it);
+        Log::Info("Gamepad disconnected");
       }
       // A pulled controller must not leave the craft banking.
       for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)

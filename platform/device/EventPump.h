@@ -4,7 +4,9 @@
 // triggers become the virtual axes "Gamepad LX", "Gamepad LY", "Gamepad RX", "Gamepad RY"
 // (-1..1, up and right positive) and "Gamepad LT", "Gamepad RT" (0..1), and whose face and menu
 // buttons become the virtual buttons "Gamepad A", "Gamepad B", "Gamepad X", "Gamepad Y",
-// "Gamepad Start", "Gamepad Back". Window size changes go to the window (and so to
+// "Gamepad Start", "Gamepad Back", "Gamepad LB", "Gamepad RB", "Gamepad LS", "Gamepad RS",
+// "Gamepad DPadUp", "Gamepad DPadDown", "Gamepad DPadLeft", "Gamepad DPadRight". Controllers
+// plugged in or pulled out while the game runs are opened and closed as they come and go. Window size changes go to the window (and so to
 // platform::Screen); a close request or the app being ended asks the engine to quit; the app
 // going to the background tells the engine's modules (the store commits).
 #include <cstdint>

@@ -15,6 +15,10 @@ float Input::GetAxis(std::string_view name) {
   InputSystem* s = System();
   return s ? s->Axis(name) : 0.0f;
 }
+InputDevice Input::lastDevice() {
+  InputSystem* s = System();
+  return s ? s->lastDevice() : InputDevice::None;
+}
 float Input::GetAxisRaw(std::string_view name) { return GetAxis(name); }
 void Input::SetAxis(std::string_view name, float value) {
   if (InputSystem* s = System()) s->SetAxis(name, value);

@@ -13,6 +13,7 @@
 namespace platform {
 
 class InputSystem;
+enum class InputDevice;
 
 class Input {
  public:
@@ -44,6 +45,7 @@ class Input {
   static Touch GetTouch(int index);
 
   static Vector3 acceleration();  // device tilt, in g
+  static InputDevice lastDevice();  // what the player used last (InputSystem.h)
   static const std::string& inputString();  // text typed this frame (UTF-8)
 
   // Feeding, by the window layer, scenario scripts and tests; applied at the next frame start.

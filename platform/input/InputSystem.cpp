@@ -1,8 +1,12 @@
 #include "platform/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+namespace {
+bool IsGamepad(std::string_view name) { return name.starts_with("Gamepad "); }
+}  // namespace
 
 float InputSystem::Axis(std::string_view name) const {
   auto it = axes_.find(name);
@@ -10,6 +14,7 @@ float InputSystem::Axis(std::string_view name) const {
 }
 
 void InputSystem::SetAxis(std::string_view name, float value) {
+  if (std::fabs(value) >= kGamepadNoticed && IsGamepad(name)) lastDevice_ = InputDevice::Gamepad;
   auto it = axes_.find(name);
   if (it == axes_.end())
     axes_.emplace(std::string(name), value);
@@ -36,6 +41,7 @@ void InputSystem::PressButton(std::string_view name) {
   auto it = buttons_.find(name);
   if (it == buttons_.end()) it = buttons_.emplace(std::string(name), VirtualButton{}).first;
   VirtualButton& b = it->second;
+  if (IsGamepad(name)) lastDevice_ = InputDevice::Gamepad;
   if (b.state.held) return;
   b.state.held = true;
   b.downPending = true;
@@ -189,18 +195,22 @@ void InputSystem::BeginFrame() {
       case Event::Kind::Key:
         if (e.key != KeyCode::None && static_cast<size_t>(e.key) < keys_.size())
           Apply(keys_[static_cast<size_t>(e.key)], e.down);
+        if (e.down) lastDevice_ = InputDevice::Keyboard;
         break;
       case Event::Kind::MouseMove:
         mousePosition_ = e.value.ToVector2();
         break;
       case Event::Kind::MouseButton:
         if (ValidMouse(e.index)) Apply(mouse_[e.index], e.down);
+        if (e.down) lastDevice_ = InputDevice::Mouse;
         break;
       case Event::Kind::Scroll:
         scroll_ += e.value.ToVector2();
+        lastDevice_ = InputDevice::Mouse;
         break;
       case Event::Kind::Touch:
         ApplyTouch(e.index, e.phase, e.value.ToVector2());
+        if (e.phase == TouchPhase::Began) lastDevice_ = InputDevice::Touch;
         break;
       case Event::Kind::Acceleration:
         acceleration_ = e.value;

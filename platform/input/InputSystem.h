@@ -23,6 +23,9 @@
 
 namespace platform {
 
+// The kind of device the player used last, so hints can name its keys or buttons.
+enum class InputDevice { None, Keyboard, Mouse, Touch, Gamepad };
+
 class InputSystem : public EngineModule {
  public:
   static constexpr int kMouseButtons = 5;
@@ -51,6 +54,10 @@ class InputSystem : public EngineModule {
   Touch GetTouch(int index) const;
 
   Vector3 acceleration() const { return acceleration_; }
+  // A key press, a mouse click or wheel notch, a touch, or a gamepad button or stick pushed past
+  // kGamepadNoticed (virtual axes and buttons named "Gamepad ..." are the gamepad's).
+  InputDevice lastDevice() const { return lastDevice_; }
+  static constexpr float kGamepadNoticed = 0.3f;
   const std::string& inputString() const { return text_; }
 
   // Device events, applied at the next BeginFrame in the order they were fed.
@@ -114,6 +121,7 @@ class InputSystem : public EngineModule {
   std::array<Edge, kMouseButtons> mouse_{};
   Vector2 mousePosition_;
   Vector2 scroll_;
+  InputDevice lastDevice_ = InputDevice::None;
   Vector3 acceleration_{0, 0, -1};  // lying flat, screen up
   std::string text_;
   std::vector<TouchSlot> touches_;

@@ -32,7 +32,10 @@ void DesktopBindings::BeginFrame() {
   };
   Apply(rollAxis, pair(KeyCode::Right, KeyCode::D, KeyCode::Left, KeyCode::A, "Gamepad LX"), roll_);
   Apply(pitchAxis, pair(KeyCode::Up, KeyCode::W, KeyCode::Down, KeyCode::S, "Gamepad LY"), pitch_);
-  Apply(yawAxis, pair(KeyCode::E, KeyCode::E, KeyCode::Q, KeyCode::Q, "Gamepad RX"), yaw_);
+  // Yaw: Q / E, the right stick, or the shoulder buttons.
+  float yaw = pair(KeyCode::E, KeyCode::E, KeyCode::Q, KeyCode::Q, "Gamepad RX");
+  if (yaw == 0) yaw = (Input::GetButton("Gamepad RB") ? 1.0f : 0.0f) - (Input::GetButton("Gamepad LB") ? 1.0f : 0.0f);
+  Apply(yawAxis, yaw, yaw_);
 
   if (Input::GetButtonDown("Gamepad Back")) Input::FeedKey(KeyCode::Escape, true);
   if (Input::GetButtonUp("Gamepad Back")) Input::FeedKey(KeyCode::Escape, false);

@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and gamepad steering on the same axes as the on-screen controls: arrows or A/D roll
 // ("Mouse X"), arrows or W/S pitch ("Mouse Y", up is +1 like the joystick pushed up), Q/E yaw
-// ("Horizontal"); the gamepad's left stick rolls and pitches, its right stick yaws ("Gamepad LX",
-// "Gamepad LY", "Gamepad RX" as the window layer feeds them, dead zone applied), and "Gamepad
-// Back" is the back key.
+// ("Horizontal"); the gamepad's left stick rolls and pitches, its right stick or shoulder buttons
+// yaw ("Gamepad LX", "Gamepad LY", "Gamepad RX", "Gamepad LB", "Gamepad RB" as the window layer
+// feeds them, dead zone applied), and "Gamepad Back" is the back key.
 // An axis is written while its keys or stick are in use and set to 0 once when they are let go,
 // so the on-screen controls keep the axes the rest of the time. The throttle and the buttons
 // are bound in the scene (ThrottleBarBinding, KeyBinding). Add it after the input module.

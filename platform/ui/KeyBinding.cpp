@@ -9,6 +9,7 @@ namespace platform {
 
 REGISTER_COMPONENT(KeyBinding) {
   t.Field("key", &KeyBinding::key)
+      .Field("altKey", &KeyBinding::altKey)
       .Field("gamepadButton", &KeyBinding::gamepadButton)
       .Field("virtualButton", &KeyBinding::virtualButton);
 }
@@ -17,15 +18,30 @@ void KeyBinding::Awake() {
   // Each binding presses with a pointer of its own, so two held keys do not release each other.
   static int next = -100;
   pointerId_ = next--;
-  if (key.empty()) return;
-  keyCode_ = KeyNames::Find(key);
-  if (!keyCode_) Log::Warning("KeyBinding on '" + gameObject().Path() + "': unknown key '" + key + "'");
+  auto find = [this](const std::string& name, std::optional<KeyCode>& code) {
+    if (name.empty()) return;
+    code = KeyNames::Find(name);
+    if (!code) Log::Warning("KeyBinding on '" + gameObject().Path() + "': unknown key '" + name + "'");
+  };
+  find(key, keyCode_);
+  find(altKey, altKeyCode_);
 }
 
-void KeyBinding::Update() {
+bool KeyBinding::Pressed() const {
   EventSystem* events = EventSystem::Find();
   const bool typing = events && events->wantsTextInput();
-  const bool down = (keyCode_ && !typing && Input::GetKey(*keyCode_)) || (!gamepadButton.empty() && Input::GetButton(gamepadButton));
+  auto keyDown = [typing](const std::optional<KeyCode>& code) { return code && !typing && Input::GetKey(*code); };
+  return keyDown(keyCode_) || keyDown(altKeyCode_) || (!gamepadButton.empty() && Input::GetButton(gamepadButton));
+}
+
+void KeyBinding::OnEnable() { armed_ = !Pressed(); }
+
+void KeyBinding::Update() {
+  const bool down = Pressed();
+  if (!armed_) {
+    armed_ = !down;
+    return;
+  }
   if (down && !held_) Down();
   else if (!down && held_) Up(true);
 }

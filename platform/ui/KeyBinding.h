@@ -3,7 +3,9 @@
 // going down presses the object as a finger would (its press handlers run: the brake's
 // "SetAxisBreakState"), and going up releases it with a click ("C" switches the camera). With
 // virtualButton set, the key holds that virtual button instead. Keys are ignored while an input
-// field takes typed text, and only act while the object is shown.
+// field takes typed text, and only act while the object is shown. A key already held when the
+// object appears does nothing until it is let go, so the Space that accepts a briefing does not
+// also hold the brake that the briefing uncovers.
 #include <optional>
 #include <string>
 
@@ -17,21 +19,25 @@ class KeyBinding : public Component {
   COMPONENT(KeyBinding)
  public:
   std::string key;            // a key name ("Space"), or empty
+  std::string altKey;         // a second key doing the same ("Return"), or empty
   std::string gamepadButton;  // a virtual button the window layer feeds ("Gamepad B"), or empty
   std::string virtualButton;  // when set, held instead of pressing the object
 
   bool held() const { return held_; }
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 
  private:
+  bool Pressed() const;
   void Down();
   void Up(bool click);
 
-  std::optional<KeyCode> keyCode_;
+  std::optional<KeyCode> keyCode_, altKeyCode_;
   bool held_ = false;
+  bool armed_ = true;  // false while a key held since before the object appeared is still down
   int pointerId_ = 0;
 };
 

@@ -10,6 +10,8 @@ namespace platform {
 class KeyNames {
  public:
   static std::optional<KeyCode> Find(std::string_view name);
+  // The name Find takes for the key; empty for None and Count.
+  static std::string_view NameOf(KeyCode key);
 };
 
 }  // namespace platform

@@ -21,6 +21,11 @@ void ThrottleBarBinding::Update() {
     if (Input::GetKey(KeyCode::PageDown) || Input::GetKey(KeyCode::LeftControl)) push -= 1;
   }
   push += Input::GetAxis("Gamepad RT") - Input::GetAxis("Gamepad LT");
+  const bool typing = events && events->wantsTextInput();
+  if ((!typing && Input::GetKeyDown(KeyCode::X)) || Input::GetButtonDown("Gamepad DPadDown")) {
+    bar->SetValue(0);
+    return;
+  }
   const float delta = push * rate * Time::deltaTime() + Input::mouseScrollDelta().y * scrollStep;
   if (delta != 0) bar->SetValue(bar->value() + delta);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Marks the throttle bar (on its Scrollbar's object) and moves it from the desktop: PageUp or
 // Shift raise it and PageDown or Ctrl lower it by `rate` per second, the gamepad's right and left
-// triggers likewise in proportion, and each notch of the mouse wheel by scrollStep. The bar's own
-// value-changed actions run as if it were dragged. Nothing moves while the game is paused, while
+// triggers likewise in proportion, and each notch of the mouse wheel by scrollStep; X or the
+// gamepad's d-pad down cut it to 0. The bar's own value-changed actions run as if it were dragged. Nothing moves while the game is paused, while
 // the bar is hidden or not interactable, or while an input field takes typed text.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"

@@ -70,6 +70,12 @@ TEST_F(Scenario, MalformedLinesAreReportedWithTheirNumberBeforeAnythingRuns) {
       {"wait until active Canvas/Panel\n", "test.script:1: usage: wait until CONDITION timeout SECONDS"},
       {"tap \"unterminated\n", "test.script:1: unterminated quoted text"},
       {"expect text A == \"x\" extra\n", "test.script:1: unexpected words after the condition"},
+      {"key Hyper\n", "test.script:1: unknown key 'Hyper'"},
+      {"key Space soon\n", "test.script:1: 'soon' is not a number"},
+      {"keydown Up 2\n", "test.script:1: usage: keydown|keyup NAME"},
+      {"pad Z\n", "test.script:1: unknown gamepad button or axis 'Z' (A B X Y Start Back LB RB LS RS DPadUp DPadDown "
+                   "DPadLeft DPadRight; axes LX LY RX RY LT RT)"},
+      {"pad LX\n", "test.script:1: usage: pad AXIS VALUE [SECONDS]"},
   };
   for (auto& [text, message] : cases) {
     platform::SaveStore::Get().SetInt("Coins", 7);
@@ -142,6 +148,37 @@ TEST_F(Scenario, HoldAndPressDriveTheVirtualInputs) {
   }
   EXPECT_FLOAT_EQ(platform::Input::GetAxis("Mouse Y"), 0.0f);
   EXPECT_FALSE(platform::Input::GetButton("Fire1"));
+}
+
+// Keys and gamepad buttons reach the game as device events: a tap is down for exactly one frame,
+// a timed press for its seconds, keydown until keyup; sticks stay where a script leaves them.
+TEST_F(Scenario, KeysAndGamepadEventsLastAsLongAsTheScriptSays) {
+  using platform::Input;
+  using platform::KeyCode;
+  std::string error;
+  ASSERT_TRUE(script.Load("key return\nwait 0.125\nkey PageUp 0.125\nkeydown Up\npad A\npad LY -0.5\n"
+                          "pad RT 1 0.125\nkeyup Up\nwait 0.03125\n", "t", error)) << error;
+  std::vector<std::string> seen;
+  const float dt = 0.03125f;  // exact in binary, so 0.125 s is four frames
+  for (int i = 0; i < 30 && script.Step(engine, hooks, dt) == ScenarioScript::Status::Running; ++i) {
+    engine.RunFrame(dt);
+    std::string frame;
+    if (Input::GetKey(KeyCode::Return)) frame += "Return ";
+    if (Input::GetKey(KeyCode::PageUp)) frame += "PageUp ";
+    if (Input::GetKey(KeyCode::Up)) frame += "Up ";
+    if (Input::GetButton("Gamepad A")) frame += "A ";
+    if (Input::GetAxis("Gamepad LY") != 0) frame += "LY ";
+    if (Input::GetAxis("Gamepad RT") != 0) frame += "RT ";
+    seen.push_back(frame);
+  }
+  const std::vector<std::string> expected = {
+      "Return ", "", "", "", "",                       // one frame, then the wait
+      "PageUp ", "PageUp ", "PageUp ", "PageUp ",      // four frames
+      "Up A ", "Up LY RT ", "Up LY RT ", "Up LY RT ",  // the tap of A is one frame too
+      "Up LY RT ", "LY "};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(Input::GetAxis("Gamepad LY"), -0.5f);
+  EXPECT_EQ(Input::lastDevice(), platform::InputDevice::Gamepad);
 }
 
 TEST_F(Scenario, HookFailuresStopTheScript) {

@@ -3,6 +3,7 @@ twelve models (the prefabs of tools/craftgen), the camera rig, the intro cut-sce
 canvas."""
 import math
 
+import bindings as B
 import components as C
 import levels_race
 import levels_stunt
@@ -397,6 +398,7 @@ def throttle_bar():
              propeller4=f"{PLAYER}/Craft3/Propeller",
              propeller5a=f"{PLAYER}/Craft4/PropellerLeft", propeller5b=f"{PLAYER}/Craft4/PropellerRight",
              propeller8a=f"{PLAYER}/Craft7/PropellerLeft", propeller8b=f"{PLAYER}/Craft7/PropellerRight"),
+        comp("ThrottleBarBinding"),
     ], children=[
         ui("SlidingArea", rect((0, 0), (1, 1), (-10, -10)), children=[
             ui("Handle", rect((0, 0), (1, 0.22), (0, 0)), [image(BUTTON_HOT, "generated:rounded", imageType="Sliced")],
@@ -563,6 +565,7 @@ def briefing():
                   ui("TwoStars", at((0.5, 0), (700, 30), (0, 88), (0.5, 0)), label("", 22)),
                   button("AcceptButton", at((0.5, 0), (260, 64), (0, 14), (0.5, 0)), "Accept", accept,
                          key="briefing_accept", color=BUTTON),
+                  help_hint("HelpHint", at((0, 0), (250, 40), (16, 26), (0, 0))),
               ], active=False)
 
 
@@ -634,7 +637,8 @@ def end_panels():
                          button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -40)), "Restart", [menu("restart")],
                                 key="pause_restart"),
                          button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -120)), "Main Menu", [menu("leave")],
-                                key="pause_leave")],
+                                key="pause_leave"),
+                         help_hint("HelpHint", at((0.5, 0), (300, 36), (0, 8), (0.5, 0)))],
                active=False)
     loading = ui("panelLoading", stretch(), [image(PANEL_SOLID)], children=[
         ui("LoadingTitle", at((0.5, 0.5), (600, 60), (0, 60)), label("Loading...", 40, key="loading", bold=True)),
@@ -707,12 +711,47 @@ def insignia_group(name, layout):
                                       for i in range(1, 11)], active=False)
 
 
+def key_hint(name, layout, keyboard, gamepad, size=20, align="MiddleCenter"):
+    """A text naming the key or gamepad button of a control, for the device used last."""
+    return ui(name, layout, label(keyboard, size, align, color=[0.85, 0.9, 1, 0.9]) +
+              [comp("DeviceHint", keyboard=keyboard, gamepad=gamepad)])
+
+
+def help_hint(name, layout):
+    """"F1  Controls": how to open the help panel."""
+    return ui(name, layout, children=[
+        key_hint("Key", rect((0, 0), (0.3, 1), (0, 0)), B.HELP_KEY, "D-pad left", align="MiddleRight"),
+        ui("Label", rect((0.3, 0), (1, 1), (-12, 0), (6, 0)), label("Controls", 20, "MiddleLeft", key="help_title")),
+    ])
+
+
+def help_panel():
+    """The controls of keyboard and gamepad, opened and closed with F1 (or the d-pad's left)."""
+    row_height = 40
+    rows = []
+    top = -90
+    for i, (text_key, english, keyboard, gamepad) in enumerate(B.HELP_ROWS):
+        y = top - i * row_height
+        rows.append(ui(f"Row{i}", rect((0, 1), (1, 1), (-60, row_height), (0, y), (0.5, 1)), children=[
+            ui("Label", rect((0, 0), (0.42, 1), (0, 0)), label(english, 22, "MiddleLeft", key=text_key)),
+            key_hint("Keys", rect((0.42, 0), (1, 1), (0, 0)), keyboard, gamepad, size=22, align="MiddleLeft"),
+        ]))
+    height = -top + row_height * len(B.HELP_ROWS) + 30
+    return ui("panelHelp", at((0.5, 0.5), (900, height)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+              children=[ui("Title", rect((0, 1), (1, 1), (0, 80), (0, 0), (0.5, 1)),
+                           label("Controls", 40, key="help_title", color=BUTTON_HOT, bold=True))] + rows,
+              active=False)
+
+
 def canvas():
     children = [screen_layer(), briefing()] + end_panels()
     children += levels_race.canvas_panels(ui, at, image, label, PANEL_SOLID, BUTTON_HOT)
+    children.append(help_panel())
     children.append(floating_texts())
     children.append(ui("FadeImage", stretch(), [image([0, 0, 0, 0], raycastTarget=False)]))
-    return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5)],
+    return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
+                                   comp("HelpOverlay", panel=f"{CANVAS}/panelHelp", key=B.HELP_KEY,
+                                        gamepadButton=B.HELP_PAD)],
                children=children)
 
 

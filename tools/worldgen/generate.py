@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 
+import bindings  # noqa: E402
 import gameplay  # noqa: E402
 import geometry as G  # noqa: E402
 import levels as L  # noqa: E402
@@ -41,6 +42,7 @@ def build():
         L.level_roots(),
     ]
     objects += gameplay.objects()
+    bindings.attach(objects)
     outputs = [(SCENE, (scene.dumps({"objects": objects}) + "\n").encode("utf-8"))]
     for name, prefab in gameplay.prefabs().items():
         outputs.append((os.path.join("content", "prefabs", f"{name}.json"), (scene.dumps(prefab) + "\n").encode("utf-8")))

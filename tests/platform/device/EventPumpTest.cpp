@@ -120,6 +120,18 @@ TEST_F(EventPumpTest, ControllerSticksTriggersAndButtonsBecomeVirtualAxesAndButt
   EXPECT_FLOAT_EQ(Input::GetAxis("Gamepad RX"), 0);
   EXPECT_NEAR(Input::GetAxis("Gamepad RT"), 0.5f, 1e-3);
   EXPECT_TRUE(Input::GetButton("Gamepad A"));
+  for (auto [button, name] : {std::pair{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Gamepad LB"},
+                              std::pair{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Gamepad RB"},
+                              std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, "Gamepad DPadUp"},
+                              std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Gamepad DPadDown"},
+                              std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Gamepad DPadLeft"}}) {
+    SDL_Event b{};
+    b.type = SDL_CONTROLLERBUTTONDOWN;
+    b.cbutton.button = static_cast<Uint8>(button);
+    Send(b);
+    Frame();
+    EXPECT_TRUE(Input::GetButton(name)) << name;
+  }
   // Pulling the controller out centres everything.
   SDL_Event removed{};
   removed.type = SDL_CONTROLLERDEVICEREMOVED;
@@ -128,6 +140,7 @@ TEST_F(EventPumpTest, ControllerSticksTriggersAndButtonsBecomeVirtualAxesAndButt
   Frame();
   EXPECT_FLOAT_EQ(Input::GetAxis("Gamepad LX"), 0);
   EXPECT_FALSE(Input::GetButton("Gamepad A"));
+  EXPECT_FALSE(Input::GetButton("Gamepad DPadLeft"));
   EXPECT_NEAR(platform::EventPump::StickValue(-32768), -1, 1e-6);
 }
 

@@ -3,6 +3,8 @@
 #include "UiTestSupport.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DesktopBindings.h"
 #include "platform/ui/Joystick.h"
@@ -20,7 +22,8 @@ namespace {
 // button clicked by C.
 constexpr const char* kHud = R"({"objects": [
   {"name": "Menu", "components": [{"type": "MenuProbe"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "HelpOverlay", "panel": "Canvas/Help", "key": "F1",
+                                    "gamepadButton": "Gamepad DPadLeft"}], "children": [
     {"name": "Stick", "components": [{"type": "RectTransform", "sizeDelta": [200, 200], "anchoredPosition": [-400, -160]},
       {"type": "Image", "sprite": "generated:circle"}, {"type": "Joystick", "movementRange": 100, "knob": "Canvas/Stick/Knob"}],
      "children": [{"name": "Knob", "components": [{"type": "RectTransform", "sizeDelta": [80, 80]}, {"type": "Image", "raycastTarget": false}]}]},
@@ -41,7 +44,10 @@ constexpr const char* kHud = R"({"objects": [
                                "onPointerUp": [{"target": "Menu", "method": "AllButtonControls", "arg": "brake off"}]}]},
     {"name": "Camera", "components": [{"type": "RectTransform", "sizeDelta": [100, 100], "anchoredPosition": [200, -250]},
       {"type": "Image"}, {"type": "Button", "onClick": [{"target": "Menu", "method": "AllButtonControls", "arg": "camera"}]},
-      {"type": "KeyBinding", "key": "C"}]}
+      {"type": "KeyBinding", "key": "C", "altKey": "Return"}]},
+    {"name": "Help", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [400, 300]}],
+     "children": [{"name": "Keys", "components": [{"type": "Text", "text": ""},
+       {"type": "DeviceHint", "keyboard": "Space", "gamepad": "A"}]}]}
   ]}]})";
 
 
@@ -177,6 +183,66 @@ TEST_F(Controls, KeysHoldAndClickOnScreenButtons) {
   EXPECT_EQ(Menu().buttons.back(), "brake off");
 }
 
+TEST_F(Controls, ASecondKeyClicksTooAndAKeyHeldWhenAButtonAppearsWaitsForItsRelease) {
+  Input::FeedKey(KeyCode::Return, true);
+  Frames();
+  Input::FeedKey(KeyCode::Return, false);
+  Frames();
+  EXPECT_EQ(Menu().buttons.back(), "camera");
+
+  // Space accepted something that hid the brake; the brake comes back while Space is still down.
+  At("Canvas/Brake").SetActive(false);
+  Input::FeedKey(KeyCode::Space, true);
+  Frames();
+  At("Canvas/Brake").SetActive(true);
+  Frames(3);
+  EXPECT_FALSE(Get<Button>("Canvas/Brake").isPressed()) << "the held key is not a new press";
+  Input::FeedKey(KeyCode::Space, false);
+  Frames();
+  Input::FeedKey(KeyCode::Space, true);
+  Frames();
+  EXPECT_TRUE(Get<Button>("Canvas/Brake").isPressed());
+}
+
+TEST_F(Controls, XOrTheDpadCutTheThrottle) {
+  Scrollbar& throttle = Get<Scrollbar>("Canvas/Throttle");
+  for (bool pad : {false, true}) {
+    throttle.SetValue(0.8f);
+    if (pad)
+      Input::PressButton("Gamepad DPadDown");
+    else
+      Input::FeedKey(KeyCode::X, true);
+    Frames();
+    EXPECT_EQ(throttle.value(), 0.0f) << (pad ? "d-pad" : "X");
+    EXPECT_EQ(Menu().values.back(), 0.0f) << "the bar's actions run";
+    Input::ReleaseButton("Gamepad DPadDown");
+    Input::FeedKey(KeyCode::X, false);
+    Frames();
+  }
+}
+
+TEST_F(Controls, TheHelpPanelTogglesAndNamesTheControlsOfTheDeviceUsedLast) {
+  Text& keys = Get<Text>("Canvas/Help/Keys");
+  Input::FeedKey(KeyCode::F1, true);
+  Frames();
+  EXPECT_TRUE(At("Canvas/Help").activeSelf());
+  EXPECT_EQ(keys.text, "Space");
+  Input::FeedKey(KeyCode::F1, false);
+  Input::SetAxis("Gamepad LX", 0.1f);  // resting in the dead zone's edge is not a use
+  Frames();
+  EXPECT_EQ(keys.text, "Space");
+  Input::SetAxis("Gamepad LX", 0.8f);
+  Frames();
+  EXPECT_EQ(keys.text, "A");
+  Input::PressButton("Gamepad DPadLeft");
+  Frames();
+  EXPECT_FALSE(At("Canvas/Help").activeSelf());
+  Input::ReleaseButton("Gamepad DPadLeft");
+  Input::FeedTouch(0, TouchPhase::Began, {10, 10});
+  Frames();
+  EXPECT_EQ(Input::lastDevice(), InputDevice::Touch);
+}
+
 struct KeyAxis {
   KeyCode key;
   const char* axis;
@@ -221,6 +287,18 @@ TEST_F(UiTest, GamepadSticksSteerTheSameAxesAndKeysWinOverThem) {
   Input::SetAxis("Gamepad LX", 0);
   Frames();
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  // The shoulder buttons yaw when the right stick rests.
+  Input::SetAxis("Gamepad RX", 0);
+  Input::PressButton("Gamepad RB");
+  Frames();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  Input::ReleaseButton("Gamepad RB");
+  Input::PressButton("Gamepad LB");
+  Frames();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), -1.0f);
+  Input::ReleaseButton("Gamepad LB");
+  Frames();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
 
 struct Tilt {
