@@ -33,6 +33,13 @@ contrail_refused(run_refuses_headless_screenshot "--screenshot needs a window; l
                  --headless --screenshot shot.png)
 contrail_refused(run_refuses_windowed_seconds "--seconds is for --headless runs" --seconds 3)
 
+# A windowed run without a display stops at once with a message instead of running unseen.
+add_test(NAME run_without_display_stops
+         COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"$1\" --store :memory: --quiet --frames 600 2>&1); code=$?; echo \"$out\"; [ $code -eq 1 ] && echo \"$out\" | grep -qF 'no display for the window'"
+                 nodisplay $<TARGET_FILE:contrail>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_without_display_stops PROPERTIES LABELS app TIMEOUT 60)
+
 # Levels flown by the autopilot from a fresh store: each must finish with at least one star.
 set(CONTRAIL_RUNS ${CMAKE_BINARY_DIR}/runs)
 file(MAKE_DIRECTORY ${CONTRAIL_RUNS})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Extra arguments go to the game.
+# Installs what is missing, builds the game (only what playing needs: no tests, no benchmarks),
+# and starts it. Extra arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./tools/build.sh
+./tools/build.sh contrail
 exec ./build/contrail "$@"

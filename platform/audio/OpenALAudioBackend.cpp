@@ -4,17 +4,42 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
 constexpr float kMaxGain = 8.0f;  // one-shots may be played louder than 1
+
+// OpenAL and the ALSA library it opens write their own lines to the console (ALSA's "Unknown PCM
+// default" and friends on a machine without sound). The game says once what matters ("no sound
+// device"), so both are quietened: OpenAL's log level is 0 unless ALSOFT_LOGLEVEL is set, and
+// ALSA's error handler drops its lines. ALSA is looked up at run time, as OpenAL does, so the
+// game neither needs it to build nor to run.
+void DropAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAudioLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;  // kept open: OpenAL's ALSA backend uses the same library
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(DropAlsaLine);
 }
 
+}  // namespace
+
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error) {
+  QuietenAudioLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     error = "no sound device could be opened";

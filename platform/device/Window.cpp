@@ -16,6 +16,17 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
     return false;
   }
   ownsVideo_ = true;
+  // Without a display SDL may fall back to a driver that shows nothing (offscreen, dummy): the
+  // game would then run unseen. Such drivers are used only when asked for by SDL_VIDEODRIVER.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+    error = "no display for the window (DISPLAY and WAYLAND_DISPLAY are not set; SDL found only its '" + name +
+            "' video driver)";
+    Close();
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
