@@ -22,6 +22,9 @@ KEYS = (
     (f"{CANVAS}/levelFinish/ButtonNext", "Return", None, "Gamepad A"),
     (f"{CANVAS}/levelFinish/ButtonReplay", "R", None, "Gamepad X"),
     (f"{CANVAS}/levelFinish/ButtonMenu", "M", None, "Gamepad Y"),
+    (f"{CANVAS}/levelFinish/ButtonNextBonus", "N", None, "Gamepad LB"),
+    (f"{CANVAS}/levelFinish/ButtonReplayBonus", "Y", None, "Gamepad RB"),
+    (f"{CANVAS}/screenScenData/timeArea/ButtonAddTime", "T", None, "Gamepad DPadRight"),
     (f"{CANVAS}/GameOver/ButtonRetry", "Return", "R", "Gamepad A"),
     (f"{CANVAS}/GameOver/ButtonMenu", "M", None, "Gamepad Y"),
     (f"{CANVAS}/panelPause/ButtonResume", "Return", None, "Gamepad A"),
@@ -45,6 +48,7 @@ HELP_ROWS = (
     ("help_actions", "Missile / water / jump", "F / G / J", "X"),
     ("hud_pause", "Pause", "P / Escape", "Start / Back"),
     ("help_panels", "OK / replay / menu", "Enter / R / M", "A / X / Y"),
+    ("help_bonus", "Video: next / replay / more time", "N / Y / T", "LB / RB / D-pad right"),
     ("help_toggle", "Show or hide this help", "F1", "D-pad left"),
 )
 
