@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "progress/StoreKeys.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void BM_LevelFrames(benchmark::State& state) {
   const float dt = 1.0f / 60.0f;
   const int frames = 1200;  // 20 s of play
   platform::SaveStore::Get().OpenMemory();
+  ::state::GameState::Reset();
   platform::SceneManager::SetBuildScenes({"health", "SceneMenu", "SceneGamePlayLevels", "Loading_Start"});
   {
     // Warm up: the sound clips are synthesised once per process, on first use.
@@ -33,6 +35,7 @@ void BM_LevelFrames(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     platform::SaveStore::Get().SetInt(progress::keys::LevelNoOpen, level);
+    ::state::GameState::Reset();  // a fresh game for every run
     auto engine = std::make_unique<platform::Engine>();
     auto modules = std::make_unique<contrail::GameModules>(*engine, false);
     engine->scenes().LoadNow("SceneGamePlayLevels");

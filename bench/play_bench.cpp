@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ std::string Scene(int perRoot) {
 void BM_PlayFrame(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);
   SaveStore::Get().OpenMemory();
+  ::state::GameState::Reset();
   SaveStore::Get().SetInt("LevelNoOpen", 1);
   Engine engine;
   engine.scenes().LoadNowFromText(Scene(static_cast<int>(state.range(0))), "play.json", "SceneGamePlayLevels", 2);
@@ -71,6 +73,7 @@ BENCHMARK(BM_PlayFrame)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecon
 void BM_TriggerContact(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);
   SaveStore::Get().OpenMemory();
+  ::state::GameState::Reset();
   SaveStore::Get().SetInt("LevelNoOpen", 23);
   Engine engine;
   engine.scenes().LoadNowFromText(Scene(50), "play.json", "SceneGamePlayLevels", 2);

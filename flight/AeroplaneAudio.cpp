@@ -9,7 +9,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SaveStore.h"
-#include "play/AllCraftCollisionControls.h"
+#include "state/LevelState.h"
 #include "progress/StoreKeys.h"
 
 namespace flight {
@@ -79,7 +79,7 @@ void AeroplaneAudio::Start() {
 }
 
 void AeroplaneAudio::Update() {
-  if (play::AllCraftCollisionControls::levelFinished || play::AllCraftCollisionControls::infoCrashOfCraft) {
+  if (state::LevelState::levelFinished || state::LevelState::infoCrashOfCraft) {
     if (platform::AudioSource* engine = m_EngineSoundSource) engine->mute = true;
     if (platform::AudioSource* wind = m_WindSoundSource) wind->mute = true;
   }

@@ -3,7 +3,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
-#include "play/CheckForAirCraft.h"
+#include "state/LevelState.h"
 #include "progress/StoreKeys.h"
 
 namespace flight {
@@ -14,7 +14,7 @@ void AeroplanePropellerAnimation::OnEnable() { animswingscraft1 = GetComponent<p
 
 void AeroplanePropellerAnimation::Update() {
   changeInUpDown = platform::SaveStore::Get().GetInt(progress::keys::wingsMovment);
-  const int craft = play::CheckForAirCraft::_CheckedCraftInSceneActive;
+  const int craft = state::LevelState::_CheckedCraftInSceneActive;
   platform::Animator* anim = animswingscraft1;
   if (!anim || (craft != 0 && craft != 2)) return;
   anim->SetBool("wingsdowncraft1", false);

@@ -9,8 +9,6 @@ namespace flight {
 using platform::Input;
 using platform::Mathf;
 
-float AeroplaneUserControl4Axis::maxRollAngle = 80;
-float AeroplaneUserControl4Axis::maxPitchAngle = 80;
 
 REGISTER_COMPONENT(AeroplaneUserControl4Axis) {}
 

@@ -4,6 +4,7 @@
 // command is the remaining error to it, saturated at one radian.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/FlightState.h"
 
 namespace flight {
 
@@ -13,8 +14,8 @@ class AeroplaneUserControl4Axis : public platform::Component {
   COMPONENT(AeroplaneUserControl4Axis)
  public:
   // Degrees; the sensitivity setting writes both (they last for the run, not saved).
-  static float maxRollAngle;
-  static float maxPitchAngle;
+  static inline float& maxRollAngle = state::FlightState::maxRollAngle;
+  static inline float& maxPitchAngle = state::FlightState::maxPitchAngle;
 
   platform::Ref<AeroplaneController> m_Aeroplane;
   float m_Throttle = 0;

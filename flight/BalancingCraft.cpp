@@ -1,7 +1,7 @@
 #include "flight/BalancingCraft.h"
 
 #include "platform/core/GameObject.h"
-#include "play/AllCraftCollisionControls.h"
+#include "state/LevelState.h"
 
 namespace flight {
 
@@ -14,8 +14,8 @@ void BalancingCraft::Update() {
   if (!craft) return;
   distance = (craft->transform().position() - transform().position()).magnitude();
   if (distance < kTetherLength) return;
-  play::AllCraftCollisionControls::infoCrashOfCraft = true;
-  if (!play::AllCraftCollisionControls::levelFinished) play::AllCraftCollisionControls::levelFailed = true;
+  state::LevelState::infoCrashOfCraft = true;
+  if (!state::LevelState::levelFinished) state::LevelState::levelFailed = true;
 }
 
 }  // namespace flight

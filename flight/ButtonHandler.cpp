@@ -6,7 +6,6 @@ namespace flight {
 
 using platform::Input;
 
-bool ButtonHandler::infoBreak = false;
 
 REGISTER_COMPONENT(ButtonHandler) {
   t.Field("Name", &ButtonHandler::Name)

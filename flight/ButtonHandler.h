@@ -5,13 +5,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/FlightState.h"
 
 namespace flight {
 
 class ButtonHandler : public platform::Component {
   COMPONENT(ButtonHandler)
  public:
-  static bool infoBreak;  // the brake button is held
+  static inline bool& infoBreak = state::FlightState::infoBreak;  // the brake button is held
 
   std::string Name;
 

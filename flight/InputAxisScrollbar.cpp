@@ -8,10 +8,6 @@
 
 namespace flight {
 
-bool InputAxisScrollbar::animStartPause = false;
-bool InputAxisScrollbar::infoAboutTrottleValueForallLevel = false;
-bool InputAxisScrollbar::ignoreInputAxisBarControl = false;
-bool InputAxisScrollbar::gameFinishUpdate = false;
 
 REGISTER_COMPONENT(InputAxisScrollbar) {
   t.Field("fastShowWindOff", &InputAxisScrollbar::fastShowWindOff)

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/FlightState.h"
 
 namespace platform {
 class Animator;
@@ -19,10 +20,11 @@ namespace flight {
 class InputAxisScrollbar : public platform::Component {
   COMPONENT(InputAxisScrollbar)
  public:
-  static bool animStartPause;                    // the bar is at zero
-  static bool infoAboutTrottleValueForallLevel;  // the bar is above zero
-  static bool ignoreInputAxisBarControl;         // the bar has been above zero since it started
-  static bool gameFinishUpdate;                  // the level has ended
+  // Level-wide throttle flags; their home is state::FlightState.
+  static inline bool& animStartPause = state::FlightState::animStartPause;  // the bar is at zero
+  static inline bool& infoAboutTrottleValueForallLevel = state::FlightState::infoAboutTrottleValueForallLevel;  // above zero
+  static inline bool& ignoreInputAxisBarControl = state::FlightState::ignoreInputAxisBarControl;  // above zero since start
+  static inline bool& gameFinishUpdate = state::FlightState::gameFinishUpdate;  // the level has ended
 
   // Below this world height a bar at zero parks the craft.
   static constexpr float kParkHeight = 80.9f;

@@ -8,8 +8,6 @@
 
 namespace flight {
 
-bool SpeedUpToggle::singleSpeed = false;
-bool SpeedUpToggle::doubleSpeed = false;
 
 REGISTER_COMPONENT(SpeedUpToggle) {
   t.Field("speedUpCounter", &SpeedUpToggle::speedUpCounter)

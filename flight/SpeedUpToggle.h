@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/FlightState.h"
 #include "platform/ui/Sprite.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ namespace flight {
 class SpeedUpToggle : public platform::Component {
   COMPONENT(SpeedUpToggle)
  public:
-  static bool singleSpeed;
-  static bool doubleSpeed;
+  static inline bool& singleSpeed = state::FlightState::singleSpeed;
+  static inline bool& doubleSpeed = state::FlightState::doubleSpeed;
 
   int speedUpCounter = 0;  // 0 normal speed, 1 double speed
   platform::Ref<platform::GameObject> buttonSpeedUp;

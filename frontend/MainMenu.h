@@ -14,6 +14,7 @@
 #include "flight/AeroplaneUserControl4Axis.h"
 #include "flight/SpeedUpToggle.h"
 #include "frontend/MainMenuState.h"
+#include "state/FrontendState.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -49,7 +50,7 @@ class MainMenu : public platform::Component {
 
   // Which screen is up, and the speed-up mode (the speed-up button's own flags); kept across
   // scene loads.
-  static inline MainMenuState currentState = MainMenuState::MainMenuScreen;
+  static inline MainMenuState& currentState = state::FrontendState::currentState;
   static inline bool& singleSpeed = flight::SpeedUpToggle::singleSpeed;
   static inline bool& doubleSpeed = flight::SpeedUpToggle::doubleSpeed;
 

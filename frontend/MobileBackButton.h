@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/FrontendState.h"
 
 namespace frontend {
 
@@ -18,7 +19,7 @@ class MobileBackButton : public platform::Component {
   COMPONENT(MobileBackButton)
  public:
   // The panel the back key acts on; unset until first set. Kept across scene loads.
-  static inline std::optional<std::string> currenpanel;
+  static inline std::optional<std::string>& currenpanel = state::FrontendState::currenpanel;
 
   platform::Ref<platform::GameObject> panelPause;
   platform::Ref<platform::GameObject> panelRecomendation;

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/MissionState.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/Collider.h"
 
@@ -18,7 +19,7 @@ class CatchBalloons : public platform::Component {
   COMPONENT(CatchBalloons)
  public:
   // Catches still needed in the balloon level being played.
-  static inline int _stuntCounter = 0;
+  static inline int& _stuntCounter = state::MissionState::CatchBalloons::_stuntCounter;
 
   platform::Ref<platform::GameObject> balloonOrPerachute;
   platform::AudioClipHandle circleSound;

@@ -5,6 +5,7 @@
 // count every frame, and removes itself; further losses are not counted until the block lifts.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/MissionState.h"
 #include "platform/physics/Collider.h"
 
 namespace missions {
@@ -13,9 +14,9 @@ class DestroySelf : public platform::Component {
   COMPONENT(DestroySelf)
  public:
   // An item was lost on the ground; consumed (and cleared) by the craft's contact rules.
-  static inline bool parachuteWasted = false;
+  static inline bool& parachuteWasted = state::MissionState::DestroySelf::parachuteWasted;
   // A loss is being processed: further ground contacts are ignored.
-  static inline bool controlTrigger = false;
+  static inline bool& controlTrigger = state::MissionState::DestroySelf::controlTrigger;
 
   int levelNoOpen = 0;
 

@@ -13,6 +13,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collider.h"
 #include "progress/LevelTable.h"
+#include "state/MissionState.h"
 
 namespace missions {
 
@@ -20,7 +21,7 @@ class EnemyCraftRacing : public platform::Component {
   COMPONENT(EnemyCraftRacing)
  public:
   // The race is decided: by the first opponent at a finish line or by the player's finish.
-  static inline bool finishtrue = false;
+  static inline bool& finishtrue = state::MissionState::EnemyCraftRacing::finishtrue;
 
   std::vector<platform::Ref<platform::GameObject>> wayPoints;
   int num = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Text.h"
+#include "state/MissionState.h"
 
 namespace missions {
 
@@ -20,7 +21,7 @@ class TimeCountDown : public platform::Component {
  public:
   // Seconds left; one per running game and kept across scene loads. Only the start of a timed
   // level sets it; the star rules read it when a level is completed.
-  static inline float _countDownTimeLeft = 0;
+  static inline float& _countDownTimeLeft = state::MissionState::TimeCountDown::_countDownTimeLeft;
 
   platform::Ref<platform::Text> countDownText;
   platform::Ref<platform::Tween> _scallingText;

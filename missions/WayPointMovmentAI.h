@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/MissionState.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -24,7 +25,7 @@ class WayPointMovmentAI : public platform::Component {
   COMPONENT(WayPointMovmentAI)
  public:
   // An opponent has reached the finish line in levels 15-18.
-  static inline bool finishtrue = false;
+  static inline bool& finishtrue = state::MissionState::WayPointMovmentAI::finishtrue;
 
   using Path = std::vector<platform::Ref<platform::GameObject>>;
   Path wayPoints1, wayPoints2, wayPoints3, wayPoints4;

@@ -1,10 +1,6 @@
 #include "play/AllCraftCollisionControls.h"
 
 #include "flight/InputAxisScrollbar.h"
-#include "missions/DestroySelf.h"
-#include "missions/EnemyCraftRacing.h"
-#include "missions/TimeCountDown.h"
-#include "missions/WayPointMovmentAI.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -17,6 +13,7 @@
 #include "play/StarRule.h"
 #include "presentation/FloatingText.h"
 #include "progress/StoreKeys.h"
+#include "state/MissionState.h"
 
 namespace play {
 
@@ -32,6 +29,7 @@ using progress::TargetRule;
 using platform::SaveStore;
 using progress::TextPair;
 namespace keys = progress::keys;
+using Missions = state::MissionState;
 
 namespace {
 
@@ -65,7 +63,7 @@ void ShowSprite(const platform::Ref<platform::Image>& image, const std::vector<p
   if (image && sprite) image->sprite = *sprite;
 }
 
-float TimeLeft() { return missions::TimeCountDown::_countDownTimeLeft; }
+float TimeLeft() { return Missions::TimeCountDown::_countDownTimeLeft; }
 
 }  // namespace
 
@@ -203,9 +201,9 @@ void AllCraftCollisionControls::Update() {
 }
 
 void AllCraftCollisionControls::Parachutecounter() {
-  if (!missions::DestroySelf::parachuteWasted) return;
+  if (!Missions::DestroySelf::parachuteWasted) return;
   _parachuteWasted -= 1;
-  missions::DestroySelf::parachuteWasted = false;
+  Missions::DestroySelf::parachuteWasted = false;
 }
 
 void AllCraftCollisionControls::BalloonLossUpdate() {
@@ -285,8 +283,8 @@ void AllCraftCollisionControls::LevelBlock(GameObject& other) {
 bool AllCraftCollisionControls::Applies(const LevelRow& row, const TargetRule& rule) const {
   const bool free = !controlTrigger;
   switch (rule.action) {
-    case TargetAction::RaceFinishLine: return free && !missions::EnemyCraftRacing::finishtrue;
-    case TargetAction::RaceFinish: return free && !missions::WayPointMovmentAI::finishtrue;
+    case TargetAction::RaceFinishLine: return free && !Missions::EnemyCraftRacing::finishtrue;
+    case TargetAction::RaceFinish: return free && !Missions::WayPointMovmentAI::finishtrue;
     case TargetAction::ParkingFinish: return LevelGoal::CounterReached(row.goal);
     case TargetAction::Bird: return true;
     default: return free;
@@ -299,7 +297,7 @@ bool AllCraftCollisionControls::ApplyTarget(const LevelRow& row, const TargetRul
     case TargetAction::RaceFinishLine:
       TakeTarget(other, rule.reward, circleSound, false);
       HideMiniMap();
-      missions::EnemyCraftRacing::finishtrue = true;
+      Missions::EnemyCraftRacing::finishtrue = true;
       Complete(row);
       return true;
     case TargetAction::RaceFinish: RaceFinish(row, rule, other); return false;
@@ -450,7 +448,7 @@ void AllCraftCollisionControls::Bird(GameObject& bird) {
 }
 
 void AllCraftCollisionControls::RaceFinish(const LevelRow& row, const TargetRule& rule, GameObject& finish) {
-  missions::EnemyCraftRacing::finishtrue = true;
+  Missions::EnemyCraftRacing::finishtrue = true;
   ShowReward(finish.transform().position(), 0, Pick(rule.reward));
   const int gender = SaveStore::Get().GetInt(keys::_malefemale);
   if (gender == 0) ShowSprite(imageRacePosition, imagesRacingPilot, pilotimage);

@@ -35,25 +35,27 @@
 #include "platform/ui/Text.h"
 #include "progress/LevelTable.h"
 #include "progress/TextPair.h"
+#include "state/LevelState.h"
 
 namespace play {
 
 class AllCraftCollisionControls : public platform::Component {
   COMPONENT(AllCraftCollisionControls)
  public:
-  // Shared level state: one copy per running game, set per level by the component start.
-  static inline bool levelFinished = false;
-  static inline bool levelFailed = false;
-  static inline bool infoCrashOfCraft = false;   // crashed or stopped: engine sound and spawners stop
-  static inline int _circleCounter = 0;          // rings still to fly through (1, 8, 23-26)
-  static inline int _stuntConter = 0;            // stunts/rescues/stars still to take (2, 6, 7, 27-34); coins taken (10, 40)
-  static inline int _parachuteCounter = 0;       // balloons caught (9)
-  static inline int _parachuteWasted = 0;        // balloons that may still be lost (9)
-  static inline int _stuntFireWater = 0;         // water loads still to pick up (5, 19-22)
-  static inline int missileHitCounter = 0;       // targets still to hit (4, 11-14)
-  static inline bool misswaterinfoFireThrow = false;  // asks for the follow-the-arrow message
-  static inline bool infoAboutLevel7SGS = false;      // the closing show of 7 / 31-34 has begun
-  static inline platform::Ref<platform::GameObject> InstantiatedObjChckPnt;  // last level-39 checkpoint
+  // Shared level state (its home is state::LevelState), set per level by the component start.
+  using S = state::LevelState;
+  static inline bool& levelFinished = S::levelFinished;
+  static inline bool& levelFailed = S::levelFailed;
+  static inline bool& infoCrashOfCraft = S::infoCrashOfCraft;      // crashed or stopped: engine sound and spawners stop
+  static inline int& _circleCounter = S::_circleCounter;          // rings still to fly through
+  static inline int& _stuntConter = S::_stuntConter;              // stunts/rescues/stars still to take; coins taken
+  static inline int& _parachuteCounter = S::_parachuteCounter;    // items caught
+  static inline int& _parachuteWasted = S::_parachuteWasted;      // items that may still be lost
+  static inline int& _stuntFireWater = S::_stuntFireWater;        // water loads still to pick up
+  static inline int& missileHitCounter = S::missileHitCounter;    // targets still to hit
+  static inline bool& misswaterinfoFireThrow = S::misswaterinfoFireThrow;  // asks for the follow-the-arrow message
+  static inline bool& infoAboutLevel7SGS = S::infoAboutLevel7SGS;          // the closing show has begun
+  static inline platform::Ref<platform::GameObject>& InstantiatedObjChckPnt = S::InstantiatedObjChckPnt;
 
   // Read from the store when the component starts.
   int levelNoOpen = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/LevelState.h"
 
 namespace play {
 
@@ -18,7 +19,7 @@ class CheckForAirCraft : public platform::Component {
   std::vector<platform::Ref<platform::GameObject>> Craft;
 
   // The craft number whose model is active; read by the craft presentation.
-  static inline int _CheckedCraftInSceneActive = 0;
+  static inline int& _CheckedCraftInSceneActive = state::LevelState::_CheckedCraftInSceneActive;
 
   void Start() override;
   // For a craft number 0..11: only Craft[number] active, and the number remembered. Any other

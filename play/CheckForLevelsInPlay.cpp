@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "flight/InputAxisScrollbar.h"
-#include "frontend/MainMenu.h"
-#include "frontend/MobileBackButton.h"
-#include "missions/WayPointMovmentAI.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +17,8 @@
 #include "play/RankInsignia.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
+#include "state/FrontendState.h"
+#include "state/MissionState.h"
 
 namespace play {
 
@@ -239,9 +238,14 @@ void CheckForLevelsInPlay::Update() {
 }
 
 void CheckForLevelsInPlay::FinishBranch() {
-  frontend::MobileBackButton::currenpanel = "panelGameFinished";
-  GameObject* menu = platform::SceneManager::GetActiveScene().FindFirst(
-      [](GameObject& g) { return g.GetComponent<frontend::MainMenu>() != nullptr; });
+  state::FrontendState::currenpanel = "panelGameFinished";
+  // The menu controller's object holds the music source.
+  GameObject* menu = platform::SceneManager::GetActiveScene().FindFirst([](GameObject& g) {
+    for (const auto& component : g.components()) {
+      if (component->type().name == "MainMenu") return true;
+    }
+    return false;
+  });
   if (menu) {
     if (auto* music = menu->GetComponent<platform::AudioSource>()) music->SetEnabled(false);
   }
@@ -260,14 +264,14 @@ void CheckForLevelsInPlay::FinishBranch() {
 }
 
 void CheckForLevelsInPlay::FailureBranch() {
-  frontend::MobileBackButton::currenpanel = "panelGameFailed";
+  state::FrontendState::currenpanel = "panelGameFailed";
   LevelRank();
   AllCraftCollisionControls::infoCrashOfCraft = true;
   SetActive(GameOver, true);
   SetActive(ShowBarDollarRank, true);
   UpdateCoinsAmount();
   Invoke(&CheckForLevelsInPlay::GameFinish, 1.4f);
-  if (RaceLevel() && missions::WayPointMovmentAI::finishtrue) SetActive(levelRaceFinish, true);
+  if (RaceLevel() && state::MissionState::WayPointMovmentAI::finishtrue) SetActive(levelRaceFinish, true);
   AllCraftCollisionControls::HideMiniMap();
   PilotPicture();
   controlUpdate = true;

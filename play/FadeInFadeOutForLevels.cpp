@@ -1,14 +1,12 @@
 #include "play/FadeInFadeOutForLevels.h"
 
-#include "frontend/MainMenu.h"
-#include "frontend/MainMenuState.h"
-#include "frontend/MobileBackButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "presentation/AllCutScenesScript.h"
 #include "progress/LevelTable.h"
+#include "state/FrontendState.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -115,8 +113,8 @@ void FadeInFadeOutForLevels::OnGUI() {
 void FadeInFadeOutForLevels::hudOff() { SetActive(_hudmanangerOnOff, false); }
 
 void FadeInFadeOutForLevels::AcceptInstructions() {
-  frontend::MobileBackButton::currenpanel = "panelGamePlay";
-  frontend::MainMenu::currentState = frontend::MainMenuState::MainMenuScreen;
+  state::FrontendState::currenpanel = "panelGamePlay";
+  state::FrontendState::currentState = state::MainMenuState::MainMenuScreen;
   infoOfFadeAcceptCross = true;
   SetActive(screenScenData, false);
   SetActive(panelAcceptInstructions, false);

@@ -1,7 +1,7 @@
 #include "play/LevelGoal.h"
 
-#include "missions/CatchBalloons.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/MissionState.h"
 
 namespace play {
 
@@ -16,7 +16,7 @@ int& LevelGoal::CounterOf(Counter counter) {
     case Counter::Parachute: return A::_parachuteCounter;
     case Counter::FireWater: return A::_stuntFireWater;
     case Counter::MissileHit: return A::missileHitCounter;
-    case Counter::Balloon: return missions::CatchBalloons::_stuntCounter;
+    case Counter::Balloon: return state::MissionState::CatchBalloons::_stuntCounter;
     case Counter::None: break;
   }
   none = 0;

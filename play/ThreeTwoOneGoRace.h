@@ -7,6 +7,7 @@
 // (the briefing's accept button) calls StartCountingButton.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/LevelState.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,7 +18,7 @@ class ThreeTwoOneGoRace : public platform::Component {
   COMPONENT(ThreeTwoOneGoRace)
  public:
   // The race has started; the opponents wait for it.
-  static inline bool goForRace = false;
+  static inline bool& goForRace = state::LevelState::goForRace;
 
   platform::Ref<platform::Text> countDownForGoText;
   platform::Ref<platform::Image> inputAxisScrollBar;

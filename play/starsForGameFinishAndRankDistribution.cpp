@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "missions/TimeCountDown.h"
+#include "state/MissionState.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "progress/LevelTable.h"
@@ -63,7 +63,7 @@ void starsForGameFinishAndRankDistribution::Update() {
 }
 
 void starsForGameFinishAndRankDistribution::starsForGameFinishRankDistribution() {
-  const int stars = DisplayedStars(levelNoOpen, missions::TimeCountDown::_countDownTimeLeft);
+  const int stars = DisplayedStars(levelNoOpen, state::MissionState::TimeCountDown::_countDownTimeLeft);
   if (stars == 0) return;
   if (stars == 1 && starsForGameFinish.size() > 2 && starsForGameFinish[2]) starsForGameFinish[2]->SetActive(false);
   Invoke(&starsForGameFinishAndRankDistribution::SomeTimeSpaceStar1, 0.9f);

@@ -8,14 +8,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
+#include "state/PresentationState.h"
 
 namespace presentation {
 
 class AllCutScenesScript : public platform::Component {
   COMPONENT(AllCutScenesScript)
  public:
-  static inline bool fadeInOutInfo = false;         // a cut-scene has ended
-  static inline bool part_1_FadeInOutInfo = false;  // the first part of the level-27 intro has ended
+  static inline bool& fadeInOutInfo = state::PresentationState::fadeInOutInfo;  // a cut-scene has ended
+  static inline bool& part_1_FadeInOutInfo = state::PresentationState::part_1_FadeInOutInfo;  // first part of a two-part intro ended
 
   platform::Ref<platform::GameObject> missile, missilefirePoint, water, waterfirePoint;
   platform::Ref<platform::AudioSource> audioSource;

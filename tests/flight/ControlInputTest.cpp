@@ -27,8 +27,6 @@ class Steering : public FlightScene {
     control = GameObject::Find("Player")->GetComponent<AeroplaneUserControl4Axis>();
   }
   void TearDown() override {
-    AeroplaneUserControl4Axis::maxRollAngle = 80;
-    AeroplaneUserControl4Axis::maxPitchAngle = 80;
     FlightScene::TearDown();
   }
   AeroplaneUserControl4Axis* control = nullptr;

@@ -53,15 +53,8 @@ class Presentation : public FlightScene {
  protected:
   void SetUp() override {
     FlightScene::SetUp();
-    AllCraftCollisionControls::levelFinished = false;
-    AllCraftCollisionControls::levelFailed = false;
-    AllCraftCollisionControls::infoCrashOfCraft = false;
-    flight::InputAxisScrollbar::animStartPause = false;
   }
   void TearDown() override {
-    AllCraftCollisionControls::levelFinished = false;
-    AllCraftCollisionControls::levelFailed = false;
-    AllCraftCollisionControls::infoCrashOfCraft = false;
     Input::SetAxis("Vertical", 0);
     FlightScene::TearDown();
   }

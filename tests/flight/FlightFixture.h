@@ -3,6 +3,7 @@
 // steering input) high above nothing, and the HUD's height indicator.
 #include <gtest/gtest.h>
 
+
 #include <string>
 
 #include "flight/AeroplaneController.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/SaveStore.h"
+#include "state/GameState.h"
 
 namespace flighttest {
 
@@ -33,19 +35,10 @@ inline constexpr const char* kCraftScene = R"({"objects": [
 class FlightScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    flight::InputAxisScrollbar::ignoreInputAxisBarControl = false;
-    flight::InputAxisScrollbar::gameFinishUpdate = false;
-    flight::ButtonHandler::infoBreak = false;
-    flight::SpeedUpToggle::singleSpeed = false;
-    flight::SpeedUpToggle::doubleSpeed = false;
+    state::GameState::Reset();
     platform::SaveStore::Get().OpenMemory();
   }
-  void TearDown() override {
-    flight::InputAxisScrollbar::ignoreInputAxisBarControl = false;
-    flight::ButtonHandler::infoBreak = false;
-    flight::SpeedUpToggle::singleSpeed = false;
-    flight::SpeedUpToggle::doubleSpeed = false;
-  }
+  void TearDown() override { state::GameState::Reset(); }
 
   void Load(const std::string& json) {
     ASSERT_TRUE(engine.scenes().LoadNowFromText(json, "flight.json"));

@@ -13,10 +13,6 @@ using play::test::json;
 
 class RaceOpponentTest : public play::test::PlayTestScene {
  protected:
-  void SetUp() override {
-    PlayTestScene::SetUp();
-    play::ThreeTwoOneGoRace::goForRace = false;
-  }
   // An opponent at the origin heading for waypoints along +z; the player at playerZ.
   void Start(int level, std::vector<float> waypointZ, float speed, float minDist, float playerZ = -10) {
     store().SetInt("LevelNoOpen", level);

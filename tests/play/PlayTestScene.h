@@ -22,6 +22,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/GameState.h"
 
 namespace play::test {
 
@@ -32,19 +33,7 @@ class PlayTestScene : public ::testing::Test {
   void SetUp() override {
     store().OpenMemory();
     // Shared state outlives scenes; every test starts from a fresh game.
-    missions::TimeCountDown::_countDownTimeLeft = 0;
-    missions::EnemyCraftRacing::finishtrue = false;
-    missions::WayPointMovmentAI::finishtrue = false;
-    missions::DestroySelf::parachuteWasted = false;
-    flight::InputAxisScrollbar::infoAboutTrottleValueForallLevel = false;
-    flight::InputAxisScrollbar::ignoreInputAxisBarControl = false;
-    flight::InputAxisScrollbar::gameFinishUpdate = false;
-    ClearLevelFlags();
-    AllCraftCollisionControls::_circleCounter = 0;
-    AllCraftCollisionControls::_stuntConter = 0;
-    AllCraftCollisionControls::_stuntFireWater = 0;
-    AllCraftCollisionControls::missileHitCounter = 0;
-    AllCraftCollisionControls::InstantiatedObjChckPnt = nullptr;
+    state::GameState::Reset();
     platform::AudioListener::volume = 1;
     platform::Time::SetTimeScale(1);
   }

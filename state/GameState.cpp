@@ -1,0 +1,62 @@
+#include "state/GameState.h"
+
+namespace state {
+
+void LevelState::Reset() {
+  levelFinished = false;
+  levelFailed = false;
+  infoCrashOfCraft = false;
+  _circleCounter = 0;
+  _stuntConter = 0;
+  _parachuteCounter = 0;
+  _parachuteWasted = 0;
+  _stuntFireWater = 0;
+  missileHitCounter = 0;
+  misswaterinfoFireThrow = false;
+  infoAboutLevel7SGS = false;
+  InstantiatedObjChckPnt = nullptr;
+  goForRace = false;
+  _CheckedCraftInSceneActive = 0;
+}
+
+void FlightState::Reset() {
+  animStartPause = false;
+  infoAboutTrottleValueForallLevel = false;
+  ignoreInputAxisBarControl = false;
+  gameFinishUpdate = false;
+  infoBreak = false;
+  singleSpeed = false;
+  doubleSpeed = false;
+  maxRollAngle = kDefaultMaxAngle;
+  maxPitchAngle = kDefaultMaxAngle;
+}
+
+void MissionState::Reset() {
+  TimeCountDown::_countDownTimeLeft = 0;
+  EnemyCraftRacing::finishtrue = false;
+  WayPointMovmentAI::finishtrue = false;
+  DestroySelf::parachuteWasted = false;
+  DestroySelf::controlTrigger = false;
+  CatchBalloons::_stuntCounter = 0;
+}
+
+void PresentationState::Reset() {
+  fadeInOutInfo = false;
+  part_1_FadeInOutInfo = false;
+}
+
+void FrontendState::Reset() {
+  currentState = MainMenuState::MainMenuScreen;
+  currenpanel.reset();
+}
+
+void GameState::Reset() {
+  LevelState::Reset();
+  FlightState::Reset();
+  MissionState::Reset();
+  PresentationState::Reset();
+  FrontendState::Reset();
+  progress::BriefingFlag::infoOfFadeAcceptCross = false;
+}
+
+}  // namespace state
