@@ -6,10 +6,7 @@ import terrain as T
 from scene import num, obj
 
 DECK = 80.0            # runway surfaces and the carrier deck
-# Start markers stand this far above the surface they are on: the height at which every craft
-# rests on its wheels (tools/craftgen), which keeps a craft on the runway below the throttle bar's
-# freeze height of 80.9.
-MARKER_LIFT = 0.6
+MARKER_LIFT = 1.0      # start markers stand this far above the surface they are on
 
 # Colours: bright, flat, readable from a phone's distance.
 ASPHALT = "#4A4E57"
