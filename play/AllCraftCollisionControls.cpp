@@ -27,6 +27,7 @@ using progress::ProgressKind;
 using progress::TargetAction;
 using progress::TargetRule;
 using platform::SaveStore;
+using progress::TextKey;
 using progress::TextPair;
 namespace keys = progress::keys;
 using Missions = state::MissionState;
@@ -34,19 +35,15 @@ using Missions = state::MissionState;
 namespace {
 
 // Texts of the rules that are not a target's own.
-constexpr TextPair kParking{"Parking", "停机场"};
-constexpr TextPair kNone{"", ""};
-constexpr TextPair kGenius{"Well done, You are a genius!.", "干得好，你是个天才！。"};
-constexpr TextPair kFullFuel{"Well done, Now You have 100% Fuel!.", "干得好，现在你有100%的燃料了！。"};
-constexpr TextPair kLandSafely{"Please  try  to  land  safely", "请尽量安全着陆"};
-constexpr TextPair kEngineFault{
-    "There is some technical problem in right engine of the craft, please try to land as soon as possible..",
-    "飞机右引擎出现损坏，请尽快着陆。。"};
-constexpr TextPair kSafeHeadline{" You are safe now!", " 你现在安全了！"};
-constexpr TextPair kSafeMessage{"Well done you are safe now!", "干得好，你现在安全了！"};
-constexpr TextPair kJumpInstruction{
-    "Now try To jump From the Plane to airport, avoid to jump in water or on mountains, press the jump button..",
-    "现在试着从飞机上跳到机场，避免在水中或山上跳，按跳转按钮。。"};
+constexpr TextKey kParking{"reward_parking"};
+constexpr TextKey kNone{"message_none"};
+constexpr TextKey kGenius{"message_genius"};
+constexpr TextKey kFullFuel{"message_full_fuel"};
+constexpr TextKey kLandSafely{"label_land_safely"};
+constexpr TextKey kEngineFault{"message_engine_fault"};
+constexpr TextKey kSafeHeadline{"label_safe_headline"};
+constexpr TextKey kSafeMessage{"message_safe_message"};
+constexpr TextKey kJumpInstruction{"message_jump_instruction"};
 
 void SetActive(const platform::Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -320,8 +317,8 @@ void AllCraftCollisionControls::TakeStep(const LevelRow& row, const TargetRule& 
   counter += rule.step;
   const bool goal = LevelGoal::CounterReached(row.goal);
   if (rule.hideMiniMapAtGoal && goal) HideMiniMap();
-  if (!rule.note.en.empty()) WriteInstruction(rule.note);
-  if (!rule.doneNote.en.empty() && goal) WriteInstruction(rule.doneNote);
+  if (!rule.note.empty()) WriteInstruction(rule.note);
+  if (!rule.doneNote.empty() && goal) WriteInstruction(rule.doneNote);
   for (const progress::CounterMessage& message : rule.messages) {
     if (!message.empty() && counter == message.at) Message(message.text, message.showAfter, message.hideAfter);
   }
@@ -471,7 +468,7 @@ void AllCraftCollisionControls::RaceFinish(const LevelRow& row, const TargetRule
 }
 
 void AllCraftCollisionControls::ParkingFinish(const LevelRow& row, GameObject& finish) {
-  ShowReward(finish.transform().position(), 5, "150 $");
+  ShowReward(finish.transform().position(), 5, Pick(progress::PlayerTexts::Get("reward_parking_coins")));
   ShowReward(transform().position(), 6, Pick(kParking));
   // Where the rescues alone finish the level, its progress and stars are already recorded.
   const bool finishedHere = row.goal.test == GoalTest::OnAction;
@@ -513,9 +510,9 @@ void AllCraftCollisionControls::ClosingShow(const progress::Completion& c) {
 // ---------------------------------------------------------------------------------------------
 // Rule pieces
 
-void AllCraftCollisionControls::TakeTarget(GameObject& target, const TextPair& reward, const platform::AudioClipHandle& clip,
+void AllCraftCollisionControls::TakeTarget(GameObject& target, const progress::TextKey& reward, const platform::AudioClipHandle& clip,
                                            bool destroyParent) {
-  if (!reward.en.empty()) ShowReward(target.transform().position(), 0, Pick(reward));
+  if (!reward.empty()) ShowReward(target.transform().position(), 0, Pick(reward));
   PlayClip(clip, 0.9f);
   controlTrigger = true;
   GameObject* removed = &target;
@@ -595,7 +592,7 @@ void AllCraftCollisionControls::TextInstructionsRemove() { SetActive(panelInstru
 
 void AllCraftCollisionControls::TextInstructionsForFireAndRescue() {
   const LevelRow* row = Row();
-  if (row && !row->followUpMessage.en.empty()) Message(row->followUpMessage, 7, 15);
+  if (row && !row->followUpMessage.empty()) Message(row->followUpMessage, 7, 15);
 }
 
 void AllCraftCollisionControls::ResetTextInstructionsForFireAndRescue() { misswaterinfoFireThrow = false; }

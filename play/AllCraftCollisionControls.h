@@ -142,7 +142,7 @@ class AllCraftCollisionControls : public platform::Component {
   void RecordProgress(const progress::Completion& completion);
 
   // Rule pieces.
-  void TakeTarget(platform::GameObject& target, const progress::TextPair& reward, const platform::AudioClipHandle& clip,
+  void TakeTarget(platform::GameObject& target, const progress::TextKey& reward, const platform::AudioClipHandle& clip,
                   bool destroyParent);
   void Message(const progress::TextPair& text, float showAfter, float hideAfter);
   void WriteInstruction(const progress::TextPair& text);

@@ -280,9 +280,9 @@ void CheckForLevelsInPlay::FailureBranch() {
 void CheckForLevelsInPlay::NewModeNotices() {
   SaveStore& store = SaveStore::Get();
   const int progress = store.GetInt(keys::chap1LevelsLockImages);
-  auto show = [this](const char* text) {
+  auto show = [this, &store](const progress::TextKey& text) {
     SetActive(_levelModesUnlockInfo, true);
-    if (_levelcoinsgrabmodeFreeFlightInfo) _levelcoinsgrabmodeFreeFlightInfo->text = text;
+    if (_levelcoinsgrabmodeFreeFlightInfo) _levelcoinsgrabmodeFreeFlightInfo->text = text.Pick(store.GetString(keys::lang));
   };
   if (progress >= 4 && progress <= 6 && store.GetInt(keys::justonce) == 0) {
     show(kCoinsGrabNotice);

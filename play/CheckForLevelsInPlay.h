@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "progress/PlayerTexts.h"
 
 namespace play {
 
@@ -116,9 +117,9 @@ class CheckForLevelsInPlay : public platform::Component {
   // Prices of the crafts numbered 2..12 as the recommendation check uses them.
   static int CraftPrice(int craftNumber);
 
-  static constexpr const char* kCoinsGrabNotice = "You can now play<color=yellow> Coins Grab mode</color>, go to menu";
-  static constexpr const char* kBothModesNotice =
-      "You can now play<color=yellow> Coins Grab or Free Flight mode</color>, go to menu.";
+  // The new-mode notices of the finished panel (English in both languages).
+  static constexpr progress::TextKey kCoinsGrabNotice{"notice_coins_grab"};
+  static constexpr progress::TextKey kBothModesNotice{"notice_both_modes"};
 
  private:
   bool RaceLevel() const;

@@ -6,6 +6,7 @@
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "progress/LevelTable.h"
+#include "progress/PlayerTexts.h"
 #include "progress/StoreKeys.h"
 
 namespace play {
@@ -30,8 +31,8 @@ REGISTER_COMPONENT(starsForGameFinishAndRankDistribution) {
 }
 
 std::string starsForGameFinishAndRankDistribution::ExperienceText(int experience) {
-  const bool chinese = SaveStore::Get().GetString(keys::lang) == "zh";
-  return std::string(chinese ? "      经验 : " : "      EXPERIENCE : ") + std::to_string(experience) + "/1000";
+  const std::string_view label = progress::PlayerTexts::Get("label_experience").Pick(SaveStore::Get().GetString(keys::lang));
+  return std::string(label) + std::to_string(experience) + "/1000";
 }
 
 int starsForGameFinishAndRankDistribution::DisplayedStars(int level, float t) {

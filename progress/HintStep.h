@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "progress/TextPair.h"
+#include "progress/PlayerTexts.h"
 
 namespace progress {
 
@@ -10,7 +10,7 @@ namespace progress {
 // at `hideAt`.
 struct HintStep {
   float at;
-  std::optional<TextPair> text;
+  std::optional<TextKey> text;
   float showAt;
   float hideAt;
 };

@@ -1,4 +1,5 @@
 #include "progress/LevelCatalogue.h"
+#include "progress/PlayerTexts.h"
 #include "progress/StoreKeys.h"
 
 #include <array>
@@ -47,13 +48,10 @@ std::span<const CategoryInfo> LevelCatalogue::CrazyModeCategories() {
 
 std::string LevelCatalogue::StarLabel(const LevelInfo& level, int stars, std::string_view lang) {
   const std::string_view time = stars == 3 ? level.threeStarTime : level.twoStarTime;
-  std::string label;
-  if (lang == "zh") {
-    label.append("在 ").append(time).append(" 内完成此关卡");
-  } else {
-    label.append("Complete this level with in ").append(time);
-    if (level.secondsInEnglishLabels) label.append(" seconds");
-  }
+  const TextPair& pattern = PlayerTexts::Get(level.secondsInEnglishLabels ? "label_star_time_seconds" : "label_star_time");
+  std::string label(pattern.Pick(lang));
+  constexpr std::string_view kTime = "{time}";
+  if (const std::size_t at = label.find(kTime); at != std::string::npos) label.replace(at, kTime.size(), time);
   return label;
 }
 

@@ -18,7 +18,7 @@
 
 #include "progress/HintStep.h"
 #include "progress/LevelCategory.h"
-#include "progress/TextPair.h"
+#include "progress/PlayerTexts.h"
 #include "progress/TimedHint.h"
 
 namespace progress {
@@ -60,23 +60,23 @@ enum class TargetAction {
 // A message opened when the counter reaches `at` after a take.
 struct CounterMessage {
   int at = 0;
-  TextPair text{};
+  TextKey text{};
   float showAfter = 0;
   float hideAfter = 0;
-  constexpr bool empty() const { return text.en.empty(); }
+  constexpr bool empty() const { return text.empty(); }
 };
 
 struct TargetRule {
   std::string_view tag;  // substring of the contacted object's tag
   TargetAction action = TargetAction::Take;
-  TextPair reward{};          // floating text (style 0); none for clip and removal only
+  TextKey reward{};           // floating text (style 0); none for clip and removal only
   bool waterClip = false;     // waterPickUp instead of circleSound
   bool destroyParent = false; // rings and cages: the parent of the trigger goes
   int step = 0;               // added to the row's counter per take
   bool hideMiniMapAtGoal = false;
   std::array<CounterMessage, 2> messages{};
-  TextPair note{};      // written into the panel text without opening it, after every take
-  TextPair doneNote{};  // the same once the goal holds
+  TextKey note{};       // written into the panel text without opening it, after every take
+  TextKey doneNote{};   // the same once the goal holds
   // Objects placed under the level root with this tag (parents when destroyParent): an exact
   // number, kAtLeastOne, kCounterStart (as many as the row's counter starts at) or kNotPlaced
   // (created at run time, or optional).
@@ -161,7 +161,7 @@ struct LevelRow {
   // Start value of the level clock in seconds; none for free flight and coins grab.
   std::optional<float> timeLimit;
   // Task description of the briefing panel.
-  TextPair briefing;
+  TextKey briefing;
   // Times quoted by the briefing's 3-star and 2-star labels ("4:20").
   std::string_view threeStarTime;
   std::string_view twoStarTime;
@@ -194,7 +194,7 @@ struct LevelRow {
   bool fuelBurns = false;         // the fuel gauge empties while the throttle is open
   bool showsFuelCan = false;      // the fuel can of the coin level is switched on at start
   bool checkpointChain = false;   // each checkpoint taken places the next one
-  TextPair followUpMessage{};     // shown after a strike or a water drop asks for it
+  TextKey followUpMessage{};      // shown after a strike or a water drop asks for it
 
   // Coins.
   RingCoins ringCoins{};

@@ -12,6 +12,28 @@ std::string Where(std::string_view source, int line) {
   return std::string(source) + ":" + std::to_string(line) + ": ";
 }
 
+// The next "=" that is not written "\=".
+std::size_t FindSeparator(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '=') {
+      ++i;
+    } else if (text[i] == '=') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string Unescape(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == '=') continue;
+    out.push_back(field[i]);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<TextTable::Entry> TextTable::Parse(std::string_view text, std::string_view source) {
@@ -40,7 +62,7 @@ std::vector<TextTable::Entry> TextTable::Parse(std::string_view text, std::strin
     std::size_t count = 0;
     std::string_view rest = line;
     while (count < 3) {
-      const std::size_t sep = rest.find('=');
+      const std::size_t sep = FindSeparator(rest);
       fields[count++] = rest.substr(0, sep);
       if (sep == std::string_view::npos) break;
       rest.remove_prefix(sep + 1);
@@ -52,14 +74,14 @@ std::vector<TextTable::Entry> TextTable::Parse(std::string_view text, std::strin
       continue;
     }
 
-    std::string key(fields[0]);
+    std::string key = Unescape(fields[0]);
     const auto [it, inserted] = firstLine.emplace(key, lineNumber);
     if (!inserted) {
       platform::Log::Error(Where(source, lineNumber) + "repeated key \"" + key + "\" (first defined on line " +
                            std::to_string(it->second) + "); this line is skipped");
       continue;
     }
-    entries.push_back(Entry{std::move(key), std::string(fields[1]), std::string(fields[2])});
+    entries.push_back(Entry{std::move(key), Unescape(fields[1]), Unescape(fields[2])});
   }
   return entries;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Reader of the two-language text table: one entry per line, "key=Chinese=English", lines
-// separated by line feeds. Fields after the third are ignored, so no text may hold "=";
-// "@@" inside a text is a line break that the labels apply.
+// Reader of the two-language text tables (content/My/lang.txt, content/My/texts.txt): one entry
+// per line, "key=Chinese=English", lines separated by line feeds. A text writes "=" as "\=";
+// other fields after the third are ignored. "@@" inside a text is a line break.
 #include <string>
 #include <string_view>
 #include <vector>

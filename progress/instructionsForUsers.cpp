@@ -14,15 +14,14 @@ namespace {
 
 std::string Lang() { return platform::SaveStore::Get().GetString(keys::lang); }
 
-constexpr TextPair kSomeInstruction{"Here are some useful instructions for you..", "这里有一些有用的说明。。"};
-constexpr TextPair kThrottle{"Use throttle, to speed Up or slow down your airplane..", "使用油门，加速或减速飞机。。"};
-constexpr TextPair kJoystick{"Use joyStick,to move airplane Up/Down and Left/Right..", "使用操纵杆，上/下和左/右移动飞机。。"};
-constexpr TextPair kNoJoystick{"This is the joyStick, You can Move airplane Up/Down and Move towards Left/Right..",
-                               "这是操纵杆，您可以上下移动飞机并向左/向右移动。。"};
-constexpr TextPair kBrakes{"Use brakes, to control the airplane..", "使用刹车来控制飞机。。"};
-constexpr TextPair kSpeed{"Use this button to double the speed..", "使用此按钮可使速度加倍。。"};
-constexpr TextPair kCamera{"Use this button to change camera view..", "使用此按钮可更改摄像机视图。。"};
-constexpr TextPair kPause{"Use pause button for game pause..", "使用暂停按钮暂停游戏。。。"};
+constexpr TextKey kSomeInstruction{"tour_some_instruction"};
+constexpr TextKey kThrottle{"tour_throttle"};
+constexpr TextKey kJoystick{"tour_joystick"};
+constexpr TextKey kNoJoystick{"tour_no_joystick"};
+constexpr TextKey kBrakes{"tour_brakes"};
+constexpr TextKey kSpeed{"tour_speed"};
+constexpr TextKey kCamera{"tour_camera"};
+constexpr TextKey kPause{"tour_pause"};
 
 }  // namespace
 

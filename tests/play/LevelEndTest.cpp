@@ -173,6 +173,10 @@ TEST_F(LevelEndTest, WinFillsTheBarOverAboutTwoSeconds) {
   EXPECT_EQ(Object("FillBar").GetComponent<platform::Image>()->fillAmount, 1.0f);
 }
 
+// The notices as the player reads them, character for character.
+constexpr const char* kCoinsGrab = "You can now play<color=yellow> Coins Grab mode</color>, go to menu";
+constexpr const char* kBothModes = "You can now play<color=yellow> Coins Grab or Free Flight mode</color>, go to menu.";
+
 struct NoticeCase {
   int progress;
   int justonceBefore;
@@ -198,9 +202,8 @@ TEST_P(NoticeTest, NewModesAreAnnouncedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, NoticeTest,
-    ::testing::Values(NoticeCase{4, 0, CheckForLevelsInPlay::kCoinsGrabNotice, 1},
-                      NoticeCase{6, 0, CheckForLevelsInPlay::kCoinsGrabNotice, 1}, NoticeCase{5, 1, nullptr, 1},
-                      NoticeCase{7, 1, CheckForLevelsInPlay::kBothModesNotice, 2}, NoticeCase{9, 2, nullptr, 2},
+    ::testing::Values(NoticeCase{4, 0, kCoinsGrab, 1}, NoticeCase{6, 0, kCoinsGrab, 1}, NoticeCase{5, 1, nullptr, 1},
+                      NoticeCase{7, 1, kBothModes, 2}, NoticeCase{9, 2, nullptr, 2},
                       // Jumping from below 4 straight to 7 or more announces neither.
                       NoticeCase{7, 0, nullptr, 0}, NoticeCase{3, 0, nullptr, 0}));
 

@@ -16,6 +16,13 @@ TEST(TextTable, ReadsKeyChineseEnglishAndIgnoresFurtherFields) {
   EXPECT_EQ(entries[1].english, "More");
 }
 
+TEST(TextTable, AnEscapedEqualsSignIsPartOfTheText) {
+  const auto entries = TextTable::Parse("tip=<color\\=yellow>高</color>=<color\\=yellow>high</color>\n", "My/texts");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].chinese, "<color=yellow>高</color>");
+  EXPECT_EQ(entries[0].english, "<color=yellow>high</color>");
+}
+
 TEST(TextTable, ReportsShortLinesAndRepeatedKeysWithFileAndLineAndLoadsTheRest) {
   platform::LogCapture log;
   const auto entries = TextTable::Parse(
