@@ -57,17 +57,9 @@ bool LoadFirstScene(platform::Engine& engine, const CommandLine& options) {
   // Every start takes the language from the channel, before the first scene writes any text, so
   // labels and briefings never start in different languages.
   progress::LocalizationManager::SetLangFromChannel();
+  // Without options the game starts where the application does: the health notice (build index
+  // 0), which goes on through the loader to the menu.
   std::string scene = options.scene.empty() ? GameScenes().front() : options.scene;
-  if (!options.level && options.scene.empty() && !platform::Resources::Exists("scenes/" + scene + ".json")) {
-    // Until the start-up and menu scenes exist, the game opens the level last chosen (or the
-    // first) so that it can always be played.
-    platform::SaveStore& store = platform::SaveStore::Get();
-    int level = store.GetInt(progress::keys::LevelNoOpen);
-    if (level < 1 || level > 40) store.SetInt(progress::keys::LevelNoOpen, 1);
-    platform::Log::Info("start-up scene '" + scene + "' is not in the content yet; opening level " +
-                        std::to_string(store.GetInt(progress::keys::LevelNoOpen)));
-    scene = "SceneGamePlayLevels";
-  }
   if (options.level) {
     // Straight into a level, as the level buttons of the menu would do it.
     platform::SaveStore& store = platform::SaveStore::Get();

@@ -54,6 +54,68 @@ REGISTER_COMPONENT(MainMenu) {
       .Method("loadAsync", &MainMenu::LoadScene)
       .Method("ONAdsPref", &MainMenu::ONAdsPref)
       .Method("ShowInterstitialAd", &MainMenu::ShowInterstitialAd);
+  // The menu scene's half.
+  t.Field("panelMainMenu", &MainMenu::panelMainMenu)
+      .Field("panelHangerStoreSelection", &MainMenu::panelHangerStoreSelection)
+      .Field("panelsetting", &MainMenu::panelsetting)
+      .Field("panelExit", &MainMenu::panelExit)
+      .Field("panelWheel", &MainMenu::panelWheel)
+      .Field("panelChapterModeSelection", &MainMenu::panelChapterModeSelection)
+      .Field("panelModesDetail", &MainMenu::panelModesDetail)
+      .Field("panelCrazyMode", &MainMenu::panelCrazyMode)
+      .Field("panelDestroyLevels", &MainMenu::panelDestroyLevels)
+      .Field("panelRaceLevels", &MainMenu::panelRaceLevels)
+      .Field("panelLuggageLevels", &MainMenu::panelLuggageLevels)
+      .Field("panelStuntLevels", &MainMenu::panelStuntLevels)
+      .Field("panelParkingLevels", &MainMenu::panelParkingLevels)
+      .Field("panelCalligraphyLevels", &MainMenu::panelCalligraphyLevels)
+      .Field("panelBalloonLevels", &MainMenu::panelBalloonLevels)
+      .Field("imageOfFillDestroy", &MainMenu::imageOfFillDestroy)
+      .Field("imageOfFillRace", &MainMenu::imageOfFillRace)
+      .Field("imageOfFillLuggage", &MainMenu::imageOfFillLuggage)
+      .Field("imageOfFillStunt", &MainMenu::imageOfFillStunt)
+      .Field("imageOfFillParking", &MainMenu::imageOfFillParking)
+      .Field("imageOfFillCalligraphy", &MainMenu::imageOfFillCalligraphy)
+      .Field("imageOfFillBalloon", &MainMenu::imageOfFillBalloon)
+      .Field("storeCrafts", &MainMenu::storeCrafts)
+      .Field("HangerCam", &MainMenu::HangerCam)
+      .Field("_OrbitCam", &MainMenu::_OrbitCam)
+      .Field("imageturnWheelAmount", &MainMenu::imageturnWheelAmount)
+      .Field("_turnwheelAmount", &MainMenu::_turnwheelAmount)
+      .Field("fly", &MainMenu::fly)
+      .Field("unlock", &MainMenu::unlock)
+      .Field("Canvas", &MainMenu::Canvas)
+      .Field("cutScenes", &MainMenu::cutScenes)
+      .Field("panelProfileDataEntry", &MainMenu::panelProfileDataEntry)
+      .Field("_nameInput", &MainMenu::_nameInput)
+      .Field("_ageInput", &MainMenu::_ageInput)
+      .Field("imageMaleFemaleRadio", &MainMenu::imageMaleFemaleRadio)
+      .Field("imagepilotDataEntryForm", &MainMenu::imagepilotDataEntryForm)
+      .Field("boyName", &MainMenu::boyName)
+      .Field("girlName", &MainMenu::girlName)
+      .Field("fillOrPressSkipText", &MainMenu::fillOrPressSkipText)
+      .Field("panelprofile", &MainMenu::panelprofile)
+      .Field("_showNameText", &MainMenu::_showNameText)
+      .Field("_showAgeText", &MainMenu::_showAgeText)
+      .Field("_showGenderText", &MainMenu::_showGenderText)
+      .Field("imagePilot", &MainMenu::imagePilot)
+      .Field("_1234pilot", &MainMenu::_1234pilot)
+      .Field("_1234FemalePilot", &MainMenu::_1234FemalePilot)
+      .Field("experiencefillbar", &MainMenu::experiencefillbar)
+      .Field("expImages", &MainMenu::expImages)
+      .Field("tiltControls", &MainMenu::tiltControls)
+      .Field("slidingControls", &MainMenu::slidingControls)
+      .Field("joyStickControls", &MainMenu::joyStickControls)
+      .Field("panelChooseControls", &MainMenu::panelChooseControls)
+      .Field("shareUrl", &MainMenu::shareUrl)
+      .Method("LevelsButtonControls", &MainMenu::LevelsButtonControls)
+      .Method("ProfileInfo", &MainMenu::ProfileInfo)
+      .Method("RemoveTextNameAge", &MainMenu::RemoveTextNameAge)
+      .Method("SoundControl", &MainMenu::SoundControl)
+      .Method("MusicControl", &MainMenu::MusicControl)
+      .Method("SensitivityControl", &MainMenu::SensitivityControl)
+      .Method("ShowCanvas", &MainMenu::ShowCanvas)
+      .Method("Share", &MainMenu::Share);
 }
 
 MainMenu::MainMenu(float values) {
@@ -95,14 +157,24 @@ void MainMenu::Awake() {
   if (!imageTiltControlSelected) imageTiltControlSelected = active.FindPath("Canvas/ImageTiltControl");
   if (!imageArrowsControlSelected) imageArrowsControlSelected = active.FindPath("Canvas/ImageArrowControl");
   if (!imageJoyStickControlSelected) imageJoyStickControlSelected = active.FindPath("Canvas/ImageJoyStickControl");
+  // The wheel initialises while shown; the start sequence hides it again.
+  if (active.name() != kGameplayScene) SetActive(panelWheel, true);
 }
 
 void MainMenu::Start() {
   platform::SaveStore& store = platform::SaveStore::Get();
+  bool allCrafts = true;
+  for (int k = 1; k <= 12; ++k) allCrafts = allCrafts && store.GetInt(platform::SaveStore::Key(keys::BoughtCraft, k)) == 1;
+  if (allCrafts) SetActive(fly, false);
+  if (store.GetInt(keys::ChapterLockImage3) == 1 && store.GetInt(keys::ChapterLockImage4) == 1) SetActive(unlock, false);
   Invoke(&MainMenu::ONAdsPref, 10.0f);
   store.SetInt(keys::adss_clear, 0);
   store.SetInt(keys::adss_rewardVideo, 0);
   Invoke(&MainMenu::ShowInterstitialAd, 6.0f);
+  if (!InGameplayScene()) {
+    ShowWheelTurns();
+    SetActive(panelWheel, false);
+  }
   platform::Device::SetScreenSleepAllowed(false);
   speedUpCounter = 0;
   singleSpeed = false;
@@ -131,7 +203,40 @@ void MainMenu::Start() {
   SetSlider(musicBarControls, store.GetFloat(keys::music));
   SetSlider(sensitivityControls, store.GetFloat(keys::control));
   platform::AudioListener::volume = SliderValue(soundBarcontrols);
+  // The first start is the menu's: a level opened straight from the command line leaves it for the
+  // menu's first visit.
+  if (!InGameplayScene() && store.GetInt(keys::start) == 0) FirstRun();
   UpdateUnlockImg();
+}
+
+void MainMenu::FirstRun() {
+  platform::SaveStore& store = platform::SaveStore::Get();
+  // The sliders were set from the empty store; they show the defaults (their handlers store the
+  // same values again), and the first visit is not silent: the master volume follows the sound
+  // slider.
+  SetSlider(soundBarcontrols, 0.1f);
+  SetSlider(musicBarControls, 0.15f);
+  SetSlider(sensitivityControls, 0.2f);
+  SetActive(panelProfileDataEntry, true);
+  SetBack("panelProfileDataEntry");
+  if (imagepilotDataEntryForm && !_1234pilot.empty()) imagepilotDataEntryForm->sprite = _1234pilot[0];
+  if (musicplaySource) musicplaySource->volume = 0.15f;
+  store.SetFloat(keys::music, 0.15f);
+  musicValue = 0.15f;
+  store.SetFloat(keys::control, 0.2f);
+  controlValue = 0.2f;
+  store.SetFloat(keys::sound, 0.1f);
+  soundValue = 0.1f;
+  store.SetInt(keys::ChooseControls, 2);
+  controlsNo = 2;
+  store.SetInt(keys::start, 1);
+  if (soundBarcontrols) platform::AudioListener::volume = SliderValue(soundBarcontrols);
+}
+
+void MainMenu::ShowWheelTurns() {
+  const int turns = platform::SaveStore::Get().GetInt(keys::fortunewheel);
+  SetActive(imageturnWheelAmount, turns > 0);
+  if (_turnwheelAmount) _turnwheelAmount->text = std::to_string(turns);
 }
 
 void MainMenu::ONAdsPref() { platform::SaveStore::Get().SetInt(keys::MenuAdss, 1); }
@@ -168,17 +273,27 @@ void MainMenu::HideSchemeMarks() {
   SetActive(imageJoyStickControlSelected, false);
 }
 
-void MainMenu::AllButtonControls(const std::string& btn_Name) {
+void MainMenu::ApplyProgressLocks() {
+  const platform::Scene& active = platform::SceneManager::GetActiveScene();
+  if (platform::GameObject* locks = active.FindFirst(
+          [](platform::GameObject& g) { return g.GetComponent<progress::ProgressOfGame>() != nullptr; })) {
+    locks->GetComponent<progress::ProgressOfGame>()->LevelsLockUnlock();
+  }
+}
+
+void MainMenu::PlayClick() {
   if (buttonplayeSource && buttonClickSound) buttonplayeSource->PlayOneShot(buttonClickSound, SliderValue(soundBarcontrols));
+}
+
+void MainMenu::AllButtonControls(const std::string& btn_Name) {
+  PlayClick();
   if (!InGameplayScene()) {
-    const platform::Scene& active = platform::SceneManager::GetActiveScene();
-    if (platform::GameObject* locks = active.FindFirst(
-            [](platform::GameObject& g) { return g.GetComponent<progress::ProgressOfGame>() != nullptr; })) {
-      locks->GetComponent<progress::ProgressOfGame>()->LevelsLockUnlock();
-    }
+    ApplyProgressLocks();
     SetSlider(sensitivityControls, controlValue);
     SetSlider(musicBarControls, musicValue);
   }
+
+  if (MenuSceneButton(btn_Name) || SchemeButton(btn_Name)) return;
 
   platform::SaveStore& store = platform::SaveStore::Get();
   if (btn_Name == "pause") {

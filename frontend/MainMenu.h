@@ -2,6 +2,12 @@
 // The controller of the user interface in the menu and gameplay scenes. Every button reports to
 // AllButtonControls by name; scene changes go through loadAsync with the loading panel.
 //
+// Menu scene: the main panel and its sub-panels (hangar, mode selection, the story, crazy-mode
+// and category panels, settings, exit confirmation, wheel, profile entry and profile), the level
+// buttons (LevelsButtonControls), the profile buttons (ProfileInfo) and the settings sliders. The
+// halves live in MainMenu.cpp (start, gameplay buttons, loading), MainMenuScene.cpp (menu
+// buttons), MainMenuLevels.cpp, MainMenuProfile.cpp and MainMenuSettings.cpp.
+//
 // Gameplay scene: on the object that plays the music (its own AudioSource). Set in the scene: the
 // pause panel, the level-end panel `levelFinshed`, the loading panel with its fill image and
 // percentage label, the on-screen controls, the HUD, the coin label, the three settings sliders,
@@ -20,8 +26,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/Routine.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -71,6 +80,46 @@ class MainMenu : public platform::Component {
   platform::Ref<platform::AudioSource> musicplaySource;    // the own one, for music
   platform::AudioClipHandle buttonClickSound;
 
+  // Panels and widgets of the menu scene.
+  using Objects = std::vector<platform::Ref<platform::GameObject>>;
+  platform::Ref<platform::GameObject> panelMainMenu, panelHangerStoreSelection, panelsetting, panelExit, panelWheel;
+  platform::Ref<platform::GameObject> panelChapterModeSelection;  // mode selection
+  Objects panelModesDetail;  // [0] story levels, [1] crazy-mode categories, [2] free flight, [3] coins grab
+  platform::Ref<platform::GameObject> panelCrazyMode;
+  platform::Ref<platform::GameObject> panelDestroyLevels, panelRaceLevels, panelLuggageLevels, panelStuntLevels,
+      panelParkingLevels, panelCalligraphyLevels, panelBalloonLevels;
+  platform::Ref<platform::Image> imageOfFillDestroy, imageOfFillRace, imageOfFillLuggage, imageOfFillStunt,
+      imageOfFillParking, imageOfFillCalligraphy, imageOfFillBalloon;
+  platform::Ref<platform::GameObject> storeCrafts;  // the craft display
+  platform::Ref<platform::GameObject> HangerCam;
+  platform::Ref<platform::Camera> _OrbitCam;
+  platform::Ref<platform::GameObject> imageturnWheelAmount;  // the wheel-turn badge
+  platform::Ref<platform::Text> _turnwheelAmount;
+  platform::Ref<platform::GameObject> fly;     // hidden once every craft is owned
+  platform::Ref<platform::GameObject> unlock;  // hidden once both extra modes are unlocked by video
+  platform::Ref<platform::GameObject> Canvas;
+  Objects cutScenes;  // the two cut-scene objects the level buttons switch off
+
+  // Profile entry and profile panel.
+  platform::Ref<platform::GameObject> panelProfileDataEntry;
+  platform::Ref<platform::InputField> _nameInput, _ageInput;
+  Objects imageMaleFemaleRadio;  // [0] male, [1] female
+  platform::Ref<platform::Image> imagepilotDataEntryForm;
+  platform::Ref<platform::GameObject> boyName, girlName, fillOrPressSkipText;
+  platform::Ref<platform::GameObject> panelprofile;
+  platform::Ref<platform::Text> _showNameText, _showAgeText, _showGenderText;
+  platform::Ref<platform::Image> imagePilot;
+  std::vector<platform::SpriteHandle> _1234pilot, _1234FemalePilot;  // by portrait stage 0..3
+  platform::Ref<platform::Image> experiencefillbar;
+  Objects expImages;  // insignia, index = insignia number - 1
+  bool openClose = false;
+
+  // Settings: the steering groups and the choose-controls panel of the gameplay scene.
+  platform::Ref<platform::GameObject> tiltControls, slidingControls, joyStickControls, panelChooseControls;
+
+  // The store page the share button offers.
+  std::string shareUrl = "https://play.google.com/store/apps/details?id=com.contrail.flight";
+
   // In-memory copies, loaded at start.
   int levelnoOpen = 0;
   int controlsNo = 0;
@@ -85,6 +134,24 @@ class MainMenu : public platform::Component {
 
   // The button dispatcher; a name without a case does nothing after the click sound.
   void AllButtonControls(const std::string& btn_Name);
+  // A level button: starts level_No, or asks for a video while its video lock is shown.
+  void LevelsButtonControls(int level_No);
+  // The profile buttons: "male", "female", "save", "skip", "close", "imageemojy".
+  void ProfileInfo(const std::string& info);
+  void RemoveTextNameAge();
+  // Value-change handlers of the sound, music and sensitivity sliders.
+  void SoundControl();
+  void MusicControl();
+  void SensitivityControl();
+  // Shows the canvas and tells the host the menu is up.
+  void ShowCanvas();
+  // Opens the share page of the game's store entry.
+  void Share();
+  // The hangar camera: the orbit camera in the upper right of the screen, or full screen.
+  void HangarView(bool on);
+  void HideSchemeMarks();
+  // Refreshes the wheel-turn badge from "fortunewheel".
+  void ShowWheelTurns();
   // Loads a scene by build index while the loading panel shows the progress.
   platform::Routine loadAsync(int sceneIndex);
   // Timed advertisement requests of the start sequence: the menu may ask for interstitials from
@@ -98,7 +165,16 @@ class MainMenu : public platform::Component {
   bool InGameplayScene() const;
   void LoadScene(int sceneIndex);
   void MarkScheme(int scheme);
-  void HideSchemeMarks();
+  void PlayClick();
+  // ProgressOfGame.LevelsLockUnlock of the scene, if it has one.
+  void ApplyProgressLocks();
+  void FirstRun();
+  // The menu scene's buttons; false for a name that is not one of them.
+  bool MenuSceneButton(const std::string& name);
+  // The control-scheme buttons of the settings, pause and choose-controls panels.
+  bool SchemeButton(const std::string& name);
+  void ShowSteeringGroup(int scheme);
+  void UnlockLevelButton(int index);
   void SetSlider(const platform::Ref<platform::Slider>& slider, float value);
   float SliderValue(const platform::Ref<platform::Slider>& slider) const;
   void NextLevel();

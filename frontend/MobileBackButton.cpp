@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenu.h"
 #include "frontend/MainMenuState.h"
+#include "frontend/PanelHelpers.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -34,7 +35,10 @@ REGISTER_COMPONENT(MobileBackButton) {
   t.Field("panelPause", &MobileBackButton::panelPause)
       .Field("panelRecomendation", &MobileBackButton::panelRecomendation)
       .Field("panelRaceFinish", &MobileBackButton::panelRaceFinish)
-      .Method("BackPressed", &MobileBackButton::BackPressed);
+      .Field("mainMenu", &MobileBackButton::mainMenu)
+      .Field("panelDailyReward", &MobileBackButton::panelDailyReward)
+      .Method("BackPressed", &MobileBackButton::BackPressed)
+      .Method("SetPanel", &MobileBackButton::SetPanel);
 }
 
 void MobileBackButton::Start() {
@@ -54,6 +58,7 @@ void MobileBackButton::Update() {
 void MobileBackButton::BackPressed() {
   if (!currenpanel) return;
   const std::string panel = *currenpanel;
+  if (MenuPanelBack(panel)) return;
   if (panel == "panelPause") {
     platform::Time::SetTimeScale(1);
     platform::AudioListener::volume = platform::SaveStore::Get().GetFloat(keys::sound);
@@ -74,6 +79,94 @@ void MobileBackButton::BackPressed() {
   } else if (panel == "panelGameFinished") {
     SetActive(panelRaceFinish, false);
   }
+}
+
+bool MobileBackButton::MenuPanelBack(const std::string& panel) {
+  MainMenu* menu = mainMenu;
+  if (!menu) return false;
+  using panels::Hide;
+  using panels::Show;
+  auto toMain = [&] {
+    Show(menu->panelMainMenu);
+    currenpanel = "panelMainMenu";
+    MainMenu::currentState = MainMenuState::MainMenuScreen;
+  };
+  auto detail = [&](std::size_t i) {
+    return i < menu->panelModesDetail.size() ? menu->panelModesDetail[i] : platform::Ref<platform::GameObject>();
+  };
+  const platform::Ref<platform::GameObject> MainMenu::*categories[] = {
+      &MainMenu::panelDestroyLevels, &MainMenu::panelRaceLevels,        &MainMenu::panelLuggageLevels,
+      &MainMenu::panelStuntLevels,   &MainMenu::panelParkingLevels,     &MainMenu::panelCalligraphyLevels,
+      &MainMenu::panelBalloonLevels};
+  static constexpr const char* kCategoryPanels[] = {"panelDestroy", "panelRace",        "panelRescue", "panelStunt",
+                                                    "panelParking", "panelCalligraphy", "panelBalloon"};
+
+  if (panel == "panelMainMenu") {
+    currenpanel = "panelExit";
+    MainMenu::currentState = MainMenuState::ExitScreen;
+    Hide(menu->panelMainMenu);
+    Show(menu->panelExit);
+  } else if (panel == "panelExit") {
+    Hide(menu->panelExit);
+    toMain();
+  } else if (panel == "panelHanger") {
+    Hide(menu->panelHangerStoreSelection);
+    menu->HangarView(false);
+    toMain();
+  } else if (panel == "panelModes") {
+    Hide(menu->panelChapterModeSelection);
+    Show(menu->panelHangerStoreSelection);
+    Show(menu->storeCrafts);
+    menu->HangarView(true);
+    currenpanel = "panelHanger";
+    MainMenu::currentState = MainMenuState::StoreSelectionScreen;
+  } else if (panel == "panelStoryMode") {
+    Hide(detail(0));
+    Show(menu->panelChapterModeSelection);
+    currenpanel = "panelModes";
+    MainMenu::currentState = MainMenuState::ModeSelection;
+  } else if (panel == "panelCrazyMode") {
+    Hide(menu->panelCrazyMode);
+    Show(menu->panelChapterModeSelection);
+    currenpanel = "panelModes";
+  } else if (panel == "panelSettings") {
+    Hide(menu->panelsetting);
+    menu->HideSchemeMarks();
+    toMain();
+  } else if (panel == "panelWheelSpin") {
+    Hide(menu->panelWheel);
+    toMain();
+  } else if (panel == "panelDailyReward") {
+    Hide(panelDailyReward);
+    currenpanel = "panelMainMenu";
+    MainMenu::currentState = MainMenuState::MainMenuScreen;
+  } else if (panel == "panelShowProfile") {
+    Hide(menu->panelChapterModeSelection);
+    for (std::size_t i = 0; i < menu->panelModesDetail.size(); ++i) Hide(detail(i));
+    Hide(menu->panelCrazyMode);
+    for (auto category : categories) Hide(menu->*category);
+    Hide(menu->panelHangerStoreSelection);
+    Hide(menu->panelsetting);
+    Hide(menu->panelprofile);
+    Hide(menu->panelWheel);
+    menu->HangarView(false);
+    toMain();
+  } else if (panel == "panelProfileDataEntry") {
+    Hide(menu->panelProfileDataEntry);
+    platform::SaveStore::Get().SetInt(keys::start, 2);
+    currenpanel = "panelMainMenu";
+    MainMenu::currentState = MainMenuState::MainMenuScreen;
+  } else {
+    for (std::size_t i = 0; i < std::size(kCategoryPanels); ++i) {
+      if (panel != kCategoryPanels[i]) continue;
+      Hide(menu->*categories[i]);
+      Show(menu->panelCrazyMode);
+      currenpanel = "panelCrazyMode";
+      return true;
+    }
+    return false;
+  }
+  return true;
 }
 
 void MobileBackButton::MarkScheme(int scheme) {

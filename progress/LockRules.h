@@ -40,6 +40,17 @@ class LockRules {
 
   // The video lock of lockable level button i stays until "LevelNoOpen" + i reads 1.
   static constexpr bool VideoLockShown(int storedFlag) { return storedFlag != 1; }
+
+  // The lockable button index (0..29) of a level: story levels 2..10 are 0..8, then the 2nd to
+  // 4th level of each category three by three. -1 for the levels that never ask for a video
+  // (1, the first of each category, 39, 40) and for numbers outside 1..40.
+  static constexpr int LockableButtonIndex(int level) {
+    if (level >= 2 && level <= 10) return level - 2;
+    if (level < 11 || level > 38) return -1;
+    const int category = (level - 11) / 4;
+    const int place = (level - 11) % 4;
+    return place == 0 ? -1 : 9 + category * 3 + place - 1;
+  }
 };
 
 }  // namespace progress

@@ -129,3 +129,11 @@ if(CONTRAIL_XVFB_RUN)
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(run_windowed_showcase PROPERTIES LABELS windowed TIMEOUT 120)
 endif()
+
+# The front end from a fresh store, headless, through the menu's own buttons: start-up, profile,
+# hangar, story mode, level 1 flown by the autopilot, back to the menu and level 2 open.
+add_test(NAME run_scenario_menu_to_level2_by_taps
+         COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --autopilot --store \"$2\" --script tests/scenarios/menu_to_level2_by_taps.script"
+                 taps $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/menu_by_taps.db
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_menu_to_level2_by_taps PROPERTIES LABELS scenario TIMEOUT 300)

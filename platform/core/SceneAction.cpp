@@ -33,6 +33,13 @@ std::string ActionArgAsString(const ActionArg& a) {
 
 namespace {
 
+constexpr const char* kObjectType = "GameObject";
+constexpr const char* kSetActive = "SetActive";
+
+bool IsSetActive(const std::string& typeName, const std::string& method) {
+  return typeName == kObjectType && method == kSetActive;
+}
+
 // The component on target that has the named method (of the named type, when given).
 Component* FindReceiver(GameObject& target, const std::string& typeName, const std::string& method,
                         const MethodInfo** info) {
@@ -53,6 +60,10 @@ Component* FindReceiver(GameObject& target, const std::string& typeName, const s
 void SceneAction::Invoke(const ActionArg& dynamicArg) const {
   GameObject* object = target.get();
   if (!object) return;
+  if (IsSetActive(component, method)) {
+    object->SetActive(ActionArgAsBool(hasArg ? arg : dynamicArg));
+    return;
+  }
   const MethodInfo* info = nullptr;
   Component* receiver = FindReceiver(*object, component, method, &info);
   if (!receiver) {
@@ -81,11 +92,15 @@ bool FieldCodec<SceneAction>::Load(const Json& j, SceneAction& out, LoadContext&
     }
     out.component = j["component"].get<std::string>();
     const ComponentType* type = ComponentRegistry::Find(out.component);
-    if (!type) {
+    if (out.component == kObjectType) {
+      if (out.method != kSetActive) {
+        ctx.Error("a scene action on the object itself can only call SetActive");
+        return false;
+      }
+    } else if (!type) {
       ctx.Error("unknown component type '" + out.component + "'");
       return false;
-    }
-    if (!type->FindMethod(out.method)) {
+    } else if (!type->FindMethod(out.method)) {
       ctx.Error("component type '" + out.component + "' has no scene-callable method '" + out.method + "'");
       return false;
     }
@@ -113,7 +128,7 @@ bool FieldCodec<SceneAction>::Load(const Json& j, SceneAction& out, LoadContext&
   LoadContext* context = &ctx;
   return LoadObjectReference(j["target"], ctx, [action, method, typeName, field, context](GameObject* g) {
     action->target = g;
-    if (!g) return;
+    if (!g || IsSetActive(typeName, method)) return;
     const MethodInfo* info = nullptr;
     if (!FindReceiver(*g, typeName, method, &info)) {
       context->field = field;

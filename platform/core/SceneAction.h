@@ -4,6 +4,8 @@
 //   {"target": "Canvas/Menu", "component": "MainMenu", "method": "AllButtonControls", "arg": "play"}
 // "component" may be left out when the method name is unique on the target object. Leaving
 // out "arg" on a method that takes a float or bool passes the caller's value (a slider's value).
+// The component "GameObject" with the method "SetActive" and a bool shows or hides the target
+// itself: {"target": "Canvas/PanelPrivacy", "component": "GameObject", "method": "SetActive", "arg": false}.
 #include <string>
 #include <variant>
 #include <vector>

@@ -103,6 +103,21 @@ TEST_F(SceneFiles, FieldsReferencesPrefabsAndSceneActionsLoad) {
   EXPECT_EQ(EntriesOf("menu")[EntriesOf("menu").size() - 2], "hit:play");
 }
 
+TEST_F(SceneFiles, AnActionShowsOrHidesItsTargetObject) {
+  LogCapture log;
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [
+    {"name": "Dialog", "active": false},
+    {"name": "Button", "components": [{"type": "Clicker", "onClick": [
+      {"target": "Dialog", "component": "GameObject", "method": "SetActive", "arg": true},
+      {"target": "Button", "component": "GameObject", "method": "SetActive", "arg": false}]}]}]})",
+                                              "dialog.json"));
+  EXPECT_EQ(log.Text(), "");
+  GameObject* button = GameObject::Find("Button");
+  button->GetComponent<Clicker>()->Click();
+  EXPECT_TRUE(engine.activeScene().FindPath("Dialog")->activeSelf());
+  EXPECT_FALSE(button->activeSelf());
+}
+
 struct BadCase {
   const char* name;
   const char* text;
@@ -135,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "no component of the field's type"},
         BadCase{"ActionWithoutMethod", R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "onClick": [{"target": "A", "method": "Fly"}]}]}]})",
                 "level.json: A: field 'onClick': object 'A' has no component with a scene-callable method 'Fly'"},
+        BadCase{"ObjectMethodOtherThanSetActive", R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "onClick": [{"target": "A", "component": "GameObject", "method": "Destroy"}]}]}]})",
+                "level.json: A: field 'onClick': a scene action on the object itself can only call SetActive"},
         BadCase{"UnknownPrefab", R"({"objects": [{"prefab": "Ghost"}]})", "content/prefabs/Ghost.json: prefab file not found"},
         BadCase{"NotASceneFile", R"([1, 2, 3])", "level.json: a scene file is an object with an \"objects\" array"}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
