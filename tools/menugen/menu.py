@@ -443,8 +443,24 @@ def canvas():
                  mode_detail("PanelCoinsGrab", "Coins Grab", "mode_coins_grab", "mode_coins_grab_info", 40,
                              "backtomodefromcoinsgrabmode"),
                  settings_panel(), *scheme_marks(), exit_panel(), wheel_panel(), profile_panel(),
-                 profile_entry_panel(), *privacy_panels(), loading_panel()]
-    return obj(C, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1)], children=children)
+                 profile_entry_panel(), *privacy_panels(), loading_panel(), focus_frame()]
+    return obj(C, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1),
+                              comp("FocusNavigator", highlight=f"{C}/FocusFrame", firstSelected=FIRST_SELECTED)],
+               children=children)
+
+
+# Where the keyboard's or gamepad's focus lands first on each screen.
+FIRST_SELECTED = [f"{PRIVACY}/Notice/ButtonAgree", f"{ENTRY}/Form/ButtonSkip", f"{EXIT}/Dialog/ButtonNo",
+                  f"{MAIN}/ButtonPlay", f"{HANGAR}/ButtonUse", f"{MODES}/CardStory", f"{STORY}/Level1",
+                  f"{CRAZY}/CategoryDestroy"] + [f"{C}/Panel{c[0]}/Level{c[7]}" for c in CATEGORIES] + [
+                  f"{FREE}/Card/ButtonStart", f"{COINS}/Card/ButtonStart", f"{SETTINGS}/SoundSlider",
+                  f"{WHEEL}/ButtonClose", f"{PROFILE}/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
+
+
+def focus_frame():
+    """The keyboard's and gamepad's focus, laid over the focused widget (FocusNavigator)."""
+    return ui("FocusFrame", stretch(), [image([1, 0.9, 0.3, 1], "generated:rounded", imageType="Sliced",
+                                              fillCenter=False, raycastTarget=False)], active=False)
 
 
 # ---- The controller.
