@@ -248,10 +248,7 @@ void FocusNavigator::PlaceHighlight() {
   highlight->pivot = {0.5f, 0.5f};
   highlight->anchoredPosition = {0, 0};
   highlight->sizeDelta = {12, 12};
-  if (!frame.activeSelf()) {
-    frame.transform().SetAsLastSibling();  // drawn over everything else
-    frame.SetActive(true);
-  }
+  frame.SetActive(true);
 }
 
 }  // namespace platform

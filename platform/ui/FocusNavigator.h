@@ -9,7 +9,8 @@
 // On the object whose widgets it covers (a canvas or a panel): while several are shown, the one
 // enabled last navigates. `firstSelected` are the widgets the focus goes to first, the first of
 // them that can take it; otherwise the top-left widget. `highlight` is a frame (a RectTransform
-// directly under a full-screen canvas) laid over the focused widget while keys are in use; it
+// directly under a full-screen canvas, after the widgets so it is drawn over them) laid over the
+// focused widget while keys are in use; it
 // hides when the mouse or a finger is used. When the focused widget goes away (its button opened
 // another screen) the focus moves on to that screen's first widget. Keys are ignored while an
 // input field takes text.
