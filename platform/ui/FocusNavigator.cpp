@@ -168,21 +168,29 @@ void FocusNavigator::Submit() {
   }
 }
 
+namespace {
+
+struct DirectionInputs {
+  KeyCode key;
+  const char* pad;    // the d-pad's virtual button
+  const char* stick;  // the left stick's axis
+  float sign;
+};
+constexpr DirectionInputs kInputs[] = {{KeyCode::Up, "Gamepad DPadUp", "Gamepad LY", 1},
+                                       {KeyCode::Down, "Gamepad DPadDown", "Gamepad LY", -1},
+                                       {KeyCode::Left, "Gamepad DPadLeft", "Gamepad LX", -1},
+                                       {KeyCode::Right, "Gamepad DPadRight", "Gamepad LX", 1}};
+
+}  // namespace
+
 bool FocusNavigator::Held(Direction direction) const {
-  switch (direction) {
-    case Direction::Up:
-      return Input::GetKey(KeyCode::Up) || Input::GetButton("Gamepad Up") || Input::GetAxis("Gamepad LY") > kStickThreshold;
-    case Direction::Down:
-      return Input::GetKey(KeyCode::Down) || Input::GetButton("Gamepad Down") ||
-             Input::GetAxis("Gamepad LY") < -kStickThreshold;
-    case Direction::Left:
-      return Input::GetKey(KeyCode::Left) || Input::GetButton("Gamepad Left") ||
-             Input::GetAxis("Gamepad LX") < -kStickThreshold;
-    case Direction::Right:
-      return Input::GetKey(KeyCode::Right) || Input::GetButton("Gamepad Right") ||
-             Input::GetAxis("Gamepad LX") > kStickThreshold;
-  }
-  return false;
+  const DirectionInputs& in = kInputs[static_cast<int>(direction)];
+  return Input::GetKey(in.key) || Input::GetButton(in.pad) || Input::GetAxis(in.stick) * in.sign > kStickThreshold;
+}
+
+bool FocusNavigator::PressedNow(Direction direction) const {
+  const DirectionInputs& in = kInputs[static_cast<int>(direction)];
+  return Input::GetKeyDown(in.key) || Input::GetButtonDown(in.pad);
 }
 
 void FocusNavigator::Update() {
@@ -191,31 +199,28 @@ void FocusNavigator::Update() {
   if (events && events->wantsTextInput()) return;  // the field has the keys
   if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) shown_ = false;
 
-  // Menus run at time scale 0 too (pause): the repeat counts real time.
-  const float dt = Time::unscaledDeltaTime();
-  int held = -1;
-  for (int d = 0; d < 4; ++d) {
-    if (Held(static_cast<Direction>(d))) {
-      held = d;
-      break;
-    }
+  // A press moves at once; a direction held (a key, the d-pad, the stick pushed past half way)
+  // repeats, counted in real time so that menus at time scale 0 (pause) repeat too.
+  int pressed = -1, held = -1;
+  for (int d = 3; d >= 0; --d) {
+    if (PressedNow(static_cast<Direction>(d))) pressed = d;
+    if (Held(static_cast<Direction>(d))) held = d;
   }
-  if (held < 0) {
-    heldDirection_ = -1;
-  } else if (held != heldDirection_) {
-    heldDirection_ = held;
+  if (pressed >= 0 || (held >= 0 && held != heldDirection_)) {
+    heldDirection_ = pressed >= 0 ? pressed : held;
     heldFor_ = 0;
     nextRepeat_ = repeatDelay;
-    Move(static_cast<Direction>(held));
+    Move(static_cast<Direction>(heldDirection_));
+  } else if (held < 0) {
+    heldDirection_ = -1;
   } else {
-    heldFor_ += dt;
+    heldFor_ += Time::unscaledDeltaTime();
     if (heldFor_ >= nextRepeat_) {
       nextRepeat_ += repeatRate;
       Move(static_cast<Direction>(held));
     }
   }
-  if (Input::GetKeyDown(KeyCode::Return) || Input::GetButtonDown("Gamepad A"))
-    Submit();
+  if (Input::GetKeyDown(KeyCode::Return) || Input::GetButtonDown("Gamepad A")) Submit();
   // B is the back key of the screen: the same as Escape, for one frame.
   if (Input::GetButtonDown("Gamepad B")) Input::FeedKey(KeyCode::Escape, true);
   if (Input::GetButtonUp("Gamepad B")) Input::FeedKey(KeyCode::Escape, false);

@@ -58,6 +58,7 @@ class FocusNavigator : public Component {
   bool Reachable(Selectable& widget) const;
   Selectable* FirstCandidate() const;
   bool Held(Direction direction) const;
+  bool PressedNow(Direction direction) const;
   void PlaceHighlight();
 
   Ref<Selectable> focused_;
