@@ -45,8 +45,9 @@ def ground():
         obj("Sea", pos=(0, -0.4, 1100), components=[mesh("water", "#1F5FA8", size=[3200, 0, 1400], segments=60,
                                                           waveHeight=0.6)]),
         obj("Shore", pos=(0, -0.1, 452), components=[mesh("plane", "#E3D59B", size=[3200, 0, 10])]),
-        obj("Hills", pos=(-520, -10, -120), components=[
-            mesh("terrain", "#FFFFFF", size=[700, 110, 900], resolutionX=41, resolutionZ=49, seed=23, roughness=0.3)]),
+        # The terrain grows from its origin towards +x and +z: hills west of the field, behind the hangars.
+        obj("Hills", pos=(-1150, -10, -500), components=[
+            mesh("terrain", "#FFFFFF", size=[700, 160, 1100], resolutionX=41, resolutionZ=57, seed=23, roughness=0.3)]),
         obj("Runway", pos=(0, 0.03, 60), rot=(0, 90, 0), components=[
             mesh("plane", "#FFFFFF", texture="generated:runway", scale=[1, 14], size=[46, 0, 640])]),
         obj("Stand", pos=(STAND[0], 0.15, STAND[2]), components=[
@@ -101,7 +102,8 @@ def cameras():
         comp("OrbitCameraRig", target=STORE_CRAFTS, distance=17, distanceMin=11, distanceMax=30, xSpeed=120,
              ySpeed=120, yMinLimit=2, yMaxLimit=40),
     ])
-    hangar = obj(HANGAR_CAMERA, active=False, pos=(60, 9, 30), rot=(8, -120, 0), components=[
+    # Behind the orbit camera's inset in the hangar: the sea and the sky beyond the shore.
+    hangar = obj(HANGAR_CAMERA, active=False, pos=(-30, 14, 120), rot=(-4, 20, 0), components=[
         comp("Camera", fieldOfView=55, nearClipPlane=0.5, farClipPlane=4000, depth=0),
     ])
     return [orbit, hangar]

@@ -59,12 +59,15 @@ def back_button(command, pos=(24, 24)):
     return button("ButtonBack", at((0, 0), (200, 64), pos), "Back", menu(command), key="back", color=BUTTON_DARK)
 
 
-def hint(name, layout, words, key):
-    """A first-run hint: a bright note with an arrow pointing down at what to press."""
+def hint(name, layout, words, key, point="down"):
+    """A first-run hint: a bright note with an arrow pointing at what to press (down or left)."""
+    arrow = (ui("Arrow", at((0.5, 0), (34, 34), (0, -18)), [image(HOT, "generated:arrow", raycastTarget=False)])
+             if point == "down" else
+             obj("Arrow", rot=(0, 0, 90), components=[at((0, 0.5), (34, 34), (-18, 0)),
+                                                       image(HOT, "generated:arrow", raycastTarget=False)]))
     return ui(name, layout, [rounded(HOT, raycastTarget=False)], children=[
         ui("Text", stretch(10), label(words, 22, key=key, color=[0.1, 0.1, 0.15, 1], bold=True, best_fit=True)),
-        ui("Arrow", at((0.5, 0), (34, 34), (0, -30), (0.5, 0.5)), [image(HOT, "generated:arrow", raycastTarget=False)],
-           ),
+        arrow,
     ])
 
 
@@ -115,11 +118,11 @@ def main_panel():
         buttons.append(button(name, layout, words, on_click, key=key, color=color, children=kids))
     return ui("MainMenu", stretch(), [comp("TutorialMainMenu", tutorialImages=[
         f"{MAIN}/HintHangar", f"{HANGAR}/HintUseCraft", f"{MODES}/HintStory", f"{STORY}/HintLevel1"])], children=[
-        ui("GameTitle", at((0.5, 1), (700, 100), (0, -100)), label("Contrail", 76, key="game_title", color=HOT,
-                                                                     bold=True)),
+        ui("GameTitle", at((1, 1), (620, 100), (-40, -104)), label("Contrail", 76, "MiddleRight", key="game_title",
+                                                                     color=HOT, bold=True)),
         *buttons,
-        hint("HintHangar", at((0, 0.5), (280, 56), (360, 190), (0, 0.5)), "Tap here to open the hangar",
-             "tutorial_hangar"),
+        hint("HintHangar", at((0, 0.5), (280, 56), (370, 190), (0, 0.5)), "Tap here to open the hangar",
+             "tutorial_hangar", point="left"),
     ])
 
 
@@ -239,7 +242,8 @@ def crazy_panel():
             ui("Caption", at((0.5, 0), (140, 30), (0, 56), (0.5, 0)), label("Completion", 18, key="category_completion",
                                                                             color=DIM_TEXT, best_fit=True)),
             fill_bar("Completion", at((0.5, 0), (120, 16), (0, 34), (0.5, 0))),
-            ui("Lock", stretch(), [rounded([0.04, 0.05, 0.1, 0.85]), comp("Button")], children=[
+            ui("Lock", rect((0, 0), (1, 1), (0, -56), (0, -28)), [rounded([0.04, 0.05, 0.1, 0.85]), comp("Button")],
+               children=[
                 ui("Icon", at((0.5, 0.5), (60, 60), (0, 16)), [image([1, 1, 1, 1], "menu_lock", raycastTarget=False)]),
                 ui("Text", rect((0, 0), (1, 0), (-12, 50), (0, 10), (0.5, 0)), label("Locked", 20, key="mode_locked")),
             ]),
@@ -315,7 +319,8 @@ def scheme_marks():
     """The marks of the chosen control scheme, found by MainMenu at these paths; they frame the
     scheme buttons of the settings panel."""
     return [ui(name, at((0.5, 0.5), (196, 76), (x, SCHEME_Y)),
-               [image(HOT, "generated:rounded", imageType="Sliced", fillCenter=False, raycastTarget=False)],
+               [image(HOT, "generated:rounded", imageType="Sliced", fillCenter=False, raycastTarget=False,
+                      pixelsPerUnitMultiplier=2)],
                active=False)
             for name, x in zip(("ImageTiltControl", "ImageArrowControl", "ImageJoyStickControl"), SCHEME_X)]
 
@@ -351,7 +356,8 @@ def profile_entry_panel():
         radio.append(button(name, at((0.5, 0.5), (170, 56), (-10 + i * 190, 120)), words, profile(info), key=key,
                             color=BUTTON_DARK, children=[
                                 ui("Mark", stretch(-4), [image(HOT, "generated:rounded", imageType="Sliced",
-                                                               fillCenter=False, raycastTarget=False)],
+                                                               fillCenter=False, raycastTarget=False,
+                                                               pixelsPerUnitMultiplier=2)],
                                    active=i == 0)]))
     return ui("PanelProfileEntry", stretch(), children=[
         shade(),
@@ -460,7 +466,8 @@ FIRST_SELECTED = [f"{PRIVACY}/Notice/ButtonAgree", f"{ENTRY}/Form/ButtonSkip", f
 def focus_frame():
     """The keyboard's and gamepad's focus, laid over the focused widget (FocusNavigator)."""
     return ui("FocusFrame", stretch(), [image([1, 0.9, 0.3, 1], "generated:rounded", imageType="Sliced",
-                                              fillCenter=False, raycastTarget=False)], active=False)
+                                              fillCenter=False, raycastTarget=False, pixelsPerUnitMultiplier=1.5)],
+              active=False)
 
 
 # ---- The controller.

@@ -122,9 +122,11 @@ def leaf(path):
 def slider(path, layout, on_change):
     return ui(leaf(path), layout, [comp("Slider", fillRect=f"{path}/Fill", handleRect=f"{path}/Handle",
                                         onValueChanged=on_change)],
+              # The slider spans the fill over its height and sets the handle's anchors at the value: their
+              # sizes are offsets from the slider's 40 units.
               children=[ui("Track", rect((0, 0.5), (1, 0.5), (0, 12)), [rounded([1, 1, 1, 0.18])]),
-                        ui("Fill", rect((0, 0.5), (0, 0.5), (0, 12), pivot=(0, 0.5)), [rounded(HOT)]),
-                        ui("Handle", rect((0, 0.5), (0, 0.5), (34, 34)), [image([1, 1, 1, 1], "generated:circle")])])
+                        ui("Fill", rect((0, 0), (0, 1), (0, -28)), [rounded(HOT)]),
+                        ui("Handle", rect((0, 0), (0, 1), (34, -6)), [image([1, 1, 1, 1], "generated:circle")])])
 
 
 def input_field(path, layout, hint_words, hint_key, integer=False, limit=16):
