@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/store/SaveStore.h"
+#include "play/AllCraftCollisionControls.h"
 #include "play/LevelGoal.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
@@ -44,7 +45,13 @@ void CoinsCollection::Pay(int coins) {
 }
 
 void CoinsCollection::OnTriggerEnter(platform::Collider& other) {
-  const platform::GameObject& contacted = other.gameObject();
+  if (GetComponent<play::AllCraftCollisionControls>()) return;  // paid after the rules, below
+  Collect(other.gameObject());
+}
+
+void CoinsCollection::OnContactRulesApplied(platform::Collider& other) { Collect(other.gameObject()); }
+
+void CoinsCollection::Collect(const platform::GameObject& contacted) {
   // Stunt targets pay even during the cooldown; rings do not.
   if (contacted.TagContains("stunt") || (contacted.TagContains("RingsCheckPoints") && !controlUpdateOneFrame)) {
     Pay(RingReward(levelNoOpen, craftNo));

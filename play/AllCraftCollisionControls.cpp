@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/store/SaveStore.h"
+#include "play/AfterContactRules.h"
 #include "play/LevelGoal.h"
 #include "play/LevelProgress.h"
 #include "play/StarRule.h"
@@ -234,7 +235,13 @@ void AllCraftCollisionControls::CheckAirCraftPosForLanding() {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
-void AllCraftCollisionControls::OnTriggerEnter(platform::Collider& other) { HandleTrigger(other.gameObject()); }
+void AllCraftCollisionControls::OnTriggerEnter(platform::Collider& other) {
+  HandleTrigger(other.gameObject());
+  // Then what must see the contact with the rules applied (the payments), in component order.
+  for (const auto& component : gameObject().components()) {
+    if (auto* follower = dynamic_cast<AfterContactRules*>(component.get())) follower->OnContactRulesApplied(other);
+  }
+}
 
 void AllCraftCollisionControls::HandleTrigger(GameObject& other) {
   // An opponent touching the craft crashes it; the tag must be exactly "racer".

@@ -6,6 +6,7 @@
 #include "platform/store/SaveStore.h"
 #include "presentation/AllCutScenesScript.h"
 #include "progress/LevelTable.h"
+#include "progress/instructionsForUsers.h"
 #include "state/FrontendState.h"
 #include "progress/StoreKeys.h"
 
@@ -132,6 +133,13 @@ void FadeInFadeOutForLevels::AcceptInstructions() {
 
 void FadeInFadeOutForLevels::CutSceneOff() {
   SetActive(panelAcceptInstructions, true);
+  // The briefing's labels live with the in-play hints under screenScenData, which the intro
+  // switched off before they could be written: write them now that the panel shows.
+  if (screenScenData) {
+    if (auto* briefing = screenScenData->GetComponentInChildren<progress::instructionsForUsers>(true)) {
+      briefing->FirstInstructionTest();
+    }
+  }
   // The first half of the two-part intro has already made way for the second.
   SetActive(level_11_15_CutScenData, false);
   SetActive(level_19_22_CutScenData, false);

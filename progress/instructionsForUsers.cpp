@@ -64,6 +64,7 @@ void instructionsForUsers::OnEnable() {
 }
 
 void instructionsForUsers::FirstInstructionTest() {
+  if (levelNo == 0) levelNo = platform::SaveStore::Get().GetInt(keys::LevelNoOpen);  // called before waking
   const LevelInfo* level = LevelCatalogue::Find(levelNo);
   if (!level) return;
   const std::string lang = Lang();

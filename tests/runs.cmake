@@ -51,6 +51,17 @@ foreach(level 1 2 3 6)
   set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
 endforeach()
 
+# The pinned report: level 1 with craft 0 and seed 1, flown by the autopilot from a fresh store,
+# must give exactly the stored report, so a change to flight or physics that moves the result shows
+# up here. When such a change is meant, look at the new report and re-pin it on purpose:
+#   build/contrail --headless --quiet --level 1 --craft 0 --autopilot --report --seed 1 \
+#     --store :memory: > tests/pinned/autopilot_level_1_craft_0_seed_1.json
+add_test(NAME run_autopilot_pinned_report
+         COMMAND sh -c "out=$(\"$1\" --headless --quiet --level 1 --craft 0 --autopilot --report --seed 1 --store :memory:) || exit 1; pinned=$(cat tests/pinned/autopilot_level_1_craft_0_seed_1.json); echo \"now:    $out\"; echo \"pinned: $pinned\"; [ \"$out\" = \"$pinned\" ]"
+                 pinned $<TARGET_FILE:contrail>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_autopilot_pinned_report PROPERTIES LABELS autopilot TIMEOUT 300)
+
 # Level 7, the stunt levels (rings and cages carried by crafts), the parking levels (rescues, then
 # a landing and a stop in the parking bay) and the calligraphy levels, flown the same way.
 foreach(level 7 23 24 25 26 27 28 29 30 31 32 33 34)

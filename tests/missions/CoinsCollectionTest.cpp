@@ -94,5 +94,37 @@ TEST_F(CoinsCollectionTest, RescueLevelsPayNothingPerRing) {
   EXPECT_EQ(paid(), 0);
 }
 
+// The contact that reaches the goal pays the completion bonus whether the payments come before or
+// after the contact rules on the craft: the rules apply the contact first either way.
+class CompletionBonusOrderTest : public play::test::PlayTestScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CompletionBonusOrderTest, TheGoalContactPaysTheBonus) {
+  struct Case {
+    int level;
+    const char* tag;
+    int children;  // cages are a parent with trigger children
+    int paid;
+  };
+  for (const Case& c : {Case{1, "RingsCheckPoints", 0, 2 * 230 + 300}, Case{2, "stunt", 2, 2 * 230 + 350}}) {
+    SCOPED_TRACE(c.level);
+    SetUp();
+    store().SetInt("LevelNoOpen", c.level);
+    store().SetInt("PlaneInUse", 0);
+    json craft = play::test::Craft();
+    json& components = craft["components"];
+    if (GetParam()) std::swap(components[3], components[4]);  // CoinsCollection before the rules
+    ASSERT_EQ(components[GetParam() ? 3 : 4]["type"], "CoinsCollection");
+    Load(play::test::With(play::test::World(), {craft, play::test::Target("A", c.tag, {0, 0, 50}, c.children),
+                                                play::test::Target("B", c.tag, {0, 0, 90}, c.children)}));
+    Touch(c.children ? "A/Part0" : "A");
+    Run(1.6f);
+    Touch(c.children ? "B/Part0" : "B");
+    EXPECT_TRUE(AllCraftCollisionControls::levelFinished);
+    EXPECT_EQ(store().GetInt("Coins"), c.paid);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentOrder, CompletionBonusOrderTest, ::testing::Bool());
+
 }  // namespace
 }  // namespace missions

@@ -44,6 +44,30 @@ json IntroScene() {
   return objects;
 }
 
+// The intro first and the hints' screen layer after it, so the intro switches the layer off
+// before its components start, as in the gameplay scene.
+json IntroSceneWithBriefingLabels() {
+  json objects = IntroScene();
+  json intro = objects.back();
+  objects.erase(objects.end() - 1);
+  for (auto& o : objects) {
+    if (o["name"] == "Briefing") {
+      o["children"] = json::array();
+      for (const char* label : {"Description", "ThreeStars", "TwoStars"}) {
+        o["children"].push_back({{"name", label}, {"components", {{{"type", "Text"}, {"text", ""}}}}});
+      }
+    }
+    if (o["name"] == "Screen") {
+      o["components"] = {{{"type", "instructionsForUsers"},
+                          {"_textinfoAboutLevel", "Briefing/Description"},
+                          {"_textTime_3Stars", "Briefing/ThreeStars"},
+                          {"_textTime_2Stars", "Briefing/TwoStars"}}};
+    }
+  }
+  objects.insert(objects.begin(), intro);
+  return objects;
+}
+
 class IntroTest : public PlayTestScene {
  protected:
   FadeInFadeOutForLevels& intro() { return *Object("Intro").GetComponent<FadeInFadeOutForLevels>(); }
@@ -72,6 +96,21 @@ TEST_F(IntroTest, LevelWithoutCutSceneOpensTheBriefingAndHidesTheClock) {
   EXPECT_TRUE(FadeInFadeOutForLevels::infoOfFadeAcceptCross);
   Run(1.05f);
   EXPECT_FALSE(FadeInFadeOutForLevels::infoOfFadeAcceptCross);
+}
+
+TEST_F(IntroTest, BriefingAfterACutSceneShowsTheLevelsLabels) {
+  store().SetInt("LevelNoOpen", 2);
+  store().SetString("lang", "en");
+  Load(IntroSceneWithBriefingLabels());
+  ASSERT_TRUE(Active("Cut23"));
+  AllCutScenesScript::fadeInOutInfo = true;  // the cut-scene has ended
+  Run(2.1f);
+  ASSERT_TRUE(Active("Briefing"));
+  auto label = [this](const char* name) { return Object(std::string("Briefing/") + name).GetComponent<platform::Text>()->text; };
+  EXPECT_EQ(label("Description").rfind("Try to perform some stunts, you have to pass through the given cage", 0), 0u)
+      << label("Description");
+  EXPECT_EQ(label("ThreeStars"), "Complete this level with in 2:00");
+  EXPECT_EQ(label("TwoStars"), "Complete this level with in 2:30");
 }
 
 TEST_F(IntroTest, UnknownControlSchemeShowsNoControls) {
