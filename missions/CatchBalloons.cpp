@@ -13,6 +13,7 @@
 #include "presentation/FloatingText.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
+#include "progress/PlayerTexts.h"
 
 namespace missions {
 
@@ -83,7 +84,8 @@ void CatchBalloons::OnTriggerEnter(platform::Collider& other) {
     if (target.TagContains("stunt") && !controlTrigger) {
       if (_audioSource && circleSound) _audioSource->PlayOneShot(circleSound, 0.9f);
       if (presentation::FloatingText* floating = presentation::FloatingText::instance) {
-        floating->InitializeScriptableText(0, target.transform().position(), "Balloon \n 75$");
+        floating->InitializeScriptableText(0, target.transform().position(),
+                                          std::string(progress::PlayerTexts::Get("reward_balloon_catch").Pick(platform::SaveStore::Get().GetString(progress::keys::lang))));
       }
       _stuntCounter -= 1;
       if (_stuntCounter <= 0) MiniMap::Hide();

@@ -11,6 +11,7 @@
 #include "play/LevelProgress.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
+#include "progress/PlayerTexts.h"
 
 namespace missions {
 
@@ -69,7 +70,8 @@ void ParaGliderOrDestroy::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& runway = other.gameObject();
   if (runway.TagContains("runway") && !controlTrigger) {
     if (presentation::FloatingText* floating = presentation::FloatingText::instance) {
-      floating->InitializeScriptableText(0, runway.transform().position(), " Keep it Up \n 330 $");
+      floating->InitializeScriptableText(0, runway.transform().position(),
+                                        std::string(progress::PlayerTexts::Get("reward_jump_landing").Pick(platform::SaveStore::Get().GetString(progress::keys::lang))));
     }
     if (_audioSource && clapSound) _audioSource->PlayOneShot(clapSound, 0.9f);
     controlTrigger = true;

@@ -7,6 +7,7 @@
 #include "play/AllCraftCollisionControls.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
+#include "progress/PlayerTexts.h"
 
 namespace missions {
 
@@ -32,7 +33,7 @@ void TriggerEventResponder::OnTriggerEnter(platform::Collider& other) {
   platform::InvokeAll(events);
   const progress::LevelRow* row = progress::LevelTable::Row(platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen));
   if (row && row->praiseAfterRings && play::AllCraftCollisionControls::_circleCounter <= 0) {
-    if (_instruction_Text) _instruction_Text->text = "Well done! You are a genius";
+    if (_instruction_Text) _instruction_Text->text = progress::PlayerTexts::Get("message_genius_at_height").Pick(platform::SaveStore::Get().GetString(progress::keys::lang));
     Invoke(&TriggerEventResponder::TextInstructions, 0.1f);
     Invoke(&TriggerEventResponder::TextInstructionsRemove, 12.0f);
   }
