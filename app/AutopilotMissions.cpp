@@ -1,5 +1,6 @@
 #include "app/AutopilotMissions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "play/AllCraftCollisionControls.h"
@@ -63,9 +66,86 @@ Vector3 Circuit(const Vector3& p, const Vector3& centre, float radius) {
 bool AvoidBirds(const GameObject& player, AutopilotMissions::Goal& goal) {
   GameObject* bird = Nearest(player, "enemy", 900, 0.6f);
   if (!bird) return false;
-  goal.point = bird->transform().position() + Vector3{0, 90, 0};
+  // Past it on the side it is not, and above.
+  const platform::Transform& t = player.transform();
+  const Vector3 right = t.right();
+  const float side = Vector3::Dot(bird->transform().position() - t.position(), right) > 0 ? -1.0f : 1.0f;
+  goal.point = bird->transform().position() + right * (side * 160.0f) + Vector3{0, 70, 0};
   goal.axis = Vector3::zero();
   return true;
+}
+
+// A target inside one of the craft's turning circles cannot be turned onto: fly on straight
+// until it is outside them.
+Vector3 Reachable(const GameObject& player, const Vector3& target) {
+  constexpr float kTurnRadius = 340;
+  const platform::Transform& t = player.transform();
+  Vector3 forward = t.forward();
+  forward.y = 0;
+  if (forward.sqrMagnitude() < 1e-6f) return target;
+  forward = forward.normalized();
+  const Vector3 right{forward.z, 0, -forward.x};
+  const Vector3 flat{target.x, t.position().y, target.z};
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector3 centre = t.position() + right * (side * kTurnRadius);
+    if (Vector3::Distance(flat, centre) < kTurnRadius * 0.95f)
+      return t.position() + forward * 400 + Vector3{0, target.y - t.position().y, 0};
+  }
+  return target;
+}
+
+// Ground ahead (hills, the mountains round the world): climb and turn back towards home.
+bool TerrainAhead(const GameObject& player, const Vector3& home, AutopilotMissions::Goal& goal) {
+  const platform::Transform& t = player.transform();
+  Vector3 forward = t.forward();
+  forward.y = 0;
+  if (forward.sqrMagnitude() < 1e-6f) return false;
+  forward = forward.normalized();
+  platform::RaycastHit hit;
+  if (!platform::Physics::Raycast(t.position(), forward, hit, 700, platform::Physics::AllLayers,
+                                  platform::QueryTriggerInteraction::Ignore))
+    return false;
+  if (!hit.collider || !hit.collider->gameObject().TagContains("environment")) return false;
+  goal.point = Vector3{home.x, t.position().y + 150, home.z};
+  goal.axis = Vector3::zero();
+  return true;
+}
+
+// The coins and cans of a level root in the order they are laid out: the next one left that is
+// ahead or still far; one that is near but not ahead is left for the next lap.
+GameObject* NextInOrder(const GameObject& player, const char* root) {
+  static int next = 0;  // one level per run
+  GameObject* parent = platform::SceneManager::GetActiveScene().FindPath(root);
+  if (!parent) return nullptr;
+  const Vector3 p = player.transform().position();
+  const Vector3 forward = player.transform().forward();
+  const auto& children = parent->transform().children();
+  const int count = static_cast<int>(children.size());
+  for (int k = 0; k < count; ++k) {
+    const int i = (next + k) % count;
+    GameObject& g = children[i]->gameObject();
+    if (!g.activeInHierarchy() || g.destroyPending()) continue;
+    const Vector3 to = g.transform().position() - p;
+    const float d = to.magnitude();
+    if (d < 700 && Vector3::Dot(to / std::max(d, 1.0f), forward) < 0.3f) continue;
+    next = i;
+    return &g;
+  }
+  return nullptr;
+}
+
+bool Inside(const Vector3& q, float x0, float x1, float z0, float z1) {
+  return q.x >= x0 && q.x <= x1 && q.z >= z0 && q.z <= z1;
+}
+
+// Level 39's checkpoints near the edge of their rectangle are approached along the edge, so the
+// craft does not run on into the mountains beyond it.
+Vector3 AlongTheEdges(const Vector3& from, const Vector3& checkpoint) {
+  Vector3 axis = checkpoint - from;
+  axis.y = 0;
+  if (checkpoint.x < -1300 || checkpoint.x > 1300) axis.x = 0;
+  if (checkpoint.z < -900 || checkpoint.z > 900) axis.z = 0;
+  return axis.sqrMagnitude() > 1 ? axis.normalized() : Vector3::zero();
 }
 
 }  // namespace
@@ -78,7 +158,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     if (GameObject* drop = Nearest(player, "stunt", 1500, -0.2f)) {
       // Aim where the sinking item will be when the craft gets there.
       const float eta = Vector3::Distance(p, drop->transform().position()) / 130.0f;
-      goal.point = drop->transform().position() + Vector3{0, -12.0f * eta, 0};
+      goal.point = Reachable(player, drop->transform().position() + Vector3{0, -12.0f * eta, 0});
       return true;
     }
     GameObject* cargo = platform::SceneManager::GetActiveScene().FindPath("Levels/Level9/CargoPlane");
@@ -87,31 +167,58 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     goal.point = c.position() - c.forward() * 150.0f - Vector3{0, 30, 0};
     const float behind = Vector3::Distance(p, goal.point);
     goal.throttle = behind < 200 ? 0.35f : behind < 500 ? 0.7f : 1.0f;
+    goal.point = Reachable(player, goal.point);
     return true;
   }
   if (level == 10 || level == 40) {
-    if (AvoidBirds(player, goal)) return true;
+    // Level 40 keeps over the open sea east of the coast.
+    const bool sea = level == 40;
+    const Vector3 home = sea ? Vector3{2000, 220, 600} : Vector3{-600, 230, 150};
+    if (AvoidBirds(player, goal) || TerrainAhead(player, home, goal)) return true;
+    auto usable = [&](GameObject* g) {
+      return g && (!sea || Inside(g->transform().position(), 1000, 3000, -2800, 3000));
+    };
     GameObject* target = nullptr;
     if (FuelLeft() < 0.45f) target = Nearest(player, "fuel", 4000, -1);
-    if (!target) target = Nearest(player, "stunt", 3000, 0.0f);
-    if (!target) target = Nearest(player, "fuel", 3000, 0.0f);
-    if (!target) target = Nearest(player, "stunt", 5000, -1);
-    if (target) {
-      goal.point = target->transform().position();
+    if (!usable(target)) target = Nearest(player, "stunt", 450, 0.9f);  // a spawned one just ahead
+    bool inRow = false;
+    if (!usable(target) && !sea) {
+      target = NextInOrder(player, "Levels/Level10");
+      inRow = target != nullptr;
+    }
+    if (!usable(target)) target = Nearest(player, "stunt", 3000, 0.3f);
+    if (!usable(target)) target = Nearest(player, "fuel", 3000, 0.3f);
+    if (usable(target)) {
+      // Coins face the way they are flown through: aim a little beyond along that way, so the
+      // craft flies down a row instead of swerving from coin to coin.
+      const Vector3 at = target->transform().position();
+      const Vector3 way = target->transform().forward();
+      const Vector3 to = (at - p).normalized();
+      goal.point = Reachable(player, Vector3::Dot(to, way) > (inRow ? 0.3f : 0.8f) ? at + way * 150.0f : at);
       return true;
     }
-    // Nothing left to take: a circuit where the next spawns come up ahead.
-    goal.point = Circuit(p, level == 10 ? Vector3{-500, 230, 300} : Vector3{1900, 220, 600}, 1000);
+    // Nothing to take: a circuit where the next spawns come up ahead.
+    goal.point = Circuit(p, home, 900);
+    return true;
+  }
+  if (level == 39) {
+    if (TerrainAhead(player, Vector3{0, 290, 0}, goal)) return true;
+    GameObject* checkpoint = Nearest(player, "stunt", 1e6f, -1);
+    if (!checkpoint) return false;
+    goal.point = Reachable(player, checkpoint->transform().position());
+    if (goal.point == checkpoint->transform().position()) goal.axis = AlongTheEdges(p, goal.point);
     return true;
   }
   if (missions::CatchBalloons::CatchesNeeded(level) > 0) {
+    const bool fromCarrier = level <= 36;
+    const Vector3 home = fromCarrier ? Vector3{1900, 230, 700} : Vector3{-700, 300, -150};
+    if (TerrainAhead(player, home, goal)) return true;
     if (GameObject* balloon = Nearest(player, "stunt", 3000, -0.3f)) {
-      goal.point = balloon->transform().position();
+      goal.point = Reachable(player, balloon->transform().position());
       return true;
     }
     // Between parachutes: a wide circuit over open country, where the next one appears ahead.
-    const bool fromCarrier = level <= 36;
-    goal.point = Circuit(p, fromCarrier ? Vector3{1900, 230, 700} : Vector3{-700, 300, -150}, 1000);
+    goal.point = Circuit(p, home, 1000);
     return true;
   }
   if (level == 8 && AllCraftCollisionControls::_circleCounter <= 1) {

@@ -70,6 +70,12 @@ bool RunSession::BeforeFrame(platform::Engine& engine, float dt) {
                    f.y, f.z);
     }
   }
+  // Each checkpoint taken in free flight places the next one.
+  if (const platform::GameObject* next = play::AllCraftCollisionControls::InstantiatedObjChckPnt.get();
+      next && next != lastCheckpoint_) {
+    ++checkpoints_;
+    lastCheckpoint_ = next;
+  }
   if (script_ && scriptStatus_ == ScenarioScript::Status::Running) {
     scriptStatus_ = script_->Step(engine, *hooks_, dt);
     if (scriptStatus_ != ScenarioScript::Status::Running) return false;
@@ -88,12 +94,16 @@ std::string RunSession::Report(long long frames, double seconds) const {
   const char* outcome = AllCraftCollisionControls::levelFinished ? "finished"
                         : AllCraftCollisionControls::levelFailed ? "failed"
                                                                  : "running";
-  char line[512];
+  // The coin levels count coins taken up from zero.
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  const int coinsTaken = row && row->spawnAhead > 0 ? AllCraftCollisionControls::_stuntConter : 0;
+  char line[640];
   std::snprintf(line, sizeof line,
                 "{\"level\": %d, \"outcome\": \"%s\", \"stars\": %d, \"starsBefore\": %d, \"timeLeft\": %.2f, "
-                "\"coinsBefore\": %d, \"coinsAfter\": %d, \"frames\": %lld, \"seconds\": %.3f}",
+                "\"coinsBefore\": %d, \"coinsAfter\": %d, \"checkpoints\": %d, \"coinsTaken\": %d, \"frames\": %lld, "
+                "\"seconds\": %.3f}",
                 level, outcome, StarsOf(level), starsBefore_, missions::TimeCountDown::_countDownTimeLeft, coinsBefore_,
-                platform::SaveStore::Get().GetInt(progress::keys::Coins), frames, seconds);
+                platform::SaveStore::Get().GetInt(progress::keys::Coins), checkpoints_, coinsTaken, frames, seconds);
   return line;
 }
 

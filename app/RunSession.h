@@ -45,6 +45,8 @@ class RunSession {
   std::unique_ptr<ScriptHooks> defaultHooks_;
   std::unique_ptr<Autopilot> autopilot_;
   double elapsed_ = 0;
+  int checkpoints_ = 0;                      // free flight: checkpoints taken
+  const platform::GameObject* lastCheckpoint_ = nullptr;
   int coinsBefore_ = 0;
   int starsBefore_ = 0;
 };

@@ -74,10 +74,23 @@ endforeach()
 
 # The races, the cargo plane, the coin level, the balloons and the parachute jump, flown by the
 # autopilot from a fresh store: each must finish with at least one star.
-foreach(level 15 16 17 18)
+foreach(level 10 15 16 17 18)
   add_test(NAME run_autopilot_level_${level}
            COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
                    autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
+endforeach()
+
+# Free flight (39) and coins grab (40) never end by themselves: 300 simulated seconds without a
+# failure, with checkpoints or coins taken.
+foreach(level_what 39:checkpoints 40:coinsTaken)
+  string(REPLACE ":" ";" parts ${level_what})
+  list(GET parts 0 level)
+  list(GET parts 1 what)
+  add_test(NAME run_autopilot_level_${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --seconds 300 --report --store \"$2\") || exit 1; echo \"$out\"; ! echo \"$out\" | grep -q '\"outcome\": \"failed\"' && echo \"$out\" | grep -qE \"\\\"$4\\\": [1-9]\""
+                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level} ${what}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
 endforeach()

@@ -294,18 +294,19 @@ def cargo_drop_prefab():
 
 # ---- Coin levels 10 and 40, spawned templates.
 
-def coin(name, pos=None, active=True):
-    return obj(name, tag="stunt", pos=pos, active=active, components=[
-        C.box_collider((18.0, 18.0, 18.0), trigger=True),
+def coin(name, pos=None, active=True, yaw=0.0):
+    """A coin facing the way it is flown through (its forward axis)."""
+    return obj(name, tag="stunt", pos=pos, rot=(0, yaw, 0), active=active, components=[
+        C.box_collider((44.0, 44.0, 16.0), trigger=True),
     ], children=[obj(f"{name}Disc", rot=(90, 0, 0), components=[
-        C.mesh_renderer({"shape": "cylinder", "radius": 6.0, "height": 1.2, "segments": 16}, YELLOW, unlit=True)])])
+        C.mesh_renderer({"shape": "cylinder", "radius": 10.0, "height": 1.6, "segments": 20}, YELLOW, unlit=True)])])
 
 
-def fuel_can(name, pos=None, active=True):
-    return obj(name, tag="fuel", pos=pos, active=active, components=[
-        C.box_collider((20.0, 20.0, 20.0), trigger=True),
-    ], children=[W.block(f"{name}Can", (0, 0, 0), (5.0, 7.0, 3.0), "#E63946", tag=None, collider=False),
-                 W.block(f"{name}Cap", (1.2, 4.2, 0), (1.2, 1.4, 1.2), BLACK, tag=None, collider=False)])
+def fuel_can(name, pos=None, active=True, yaw=0.0):
+    return obj(name, tag="fuel", pos=pos, rot=(0, yaw, 0), active=active, components=[
+        C.box_collider((44.0, 44.0, 20.0), trigger=True),
+    ], children=[W.block(f"{name}Can", (0, 0, 0), (8.0, 11.0, 4.5), "#E63946", tag=None, collider=False),
+                 W.block(f"{name}Cap", (2.0, 6.6, 0), (1.8, 2.2, 1.8), BLACK, tag=None, collider=False)])
 
 
 def bird(name):
@@ -320,25 +321,39 @@ def spawned(template):
     return template
 
 
-# Level 10: a loop of coins over the fields north-west of the home airfield, starting just north of
-# the strip and turning left (about 4.9 km), with two fuel cans on it.
-L10_CENTER = (-570.0, 400.0)
-L10_RADIUS = (800.0, 750.0)
+# Level 10: rows of coins along the four sides of a circuit over the fields west of the home
+# airfield (about 6.6 km a lap), flown anticlockwise from the strip: north along the airfield,
+# west, south and east again. The corners are left free for the turns; two rows hold a fuel can.
+L10_CORNERS = ((200.0, 1000.0), (-1400.0, 1000.0), (-1400.0, -700.0), (200.0, -700.0))
+L10_CORNER_GAP = 350.0
+L10_SPACING = 110.0
 L10_ALT = 230.0
-L10_COINS = 36
-L10_FUEL_AT = (12, 25)
+L10_FIRST_Z = 100.0     # the first coins north of the strip, low enough after the take-off
+L10_FUEL_AT = (10, 24)  # which items are fuel cans
+
+
+def level10_items():
+    """(position, yaw) of every coin and can, in the order they are flown."""
+    out = []
+    sides = ((L10_CORNERS[3], L10_CORNERS[0]), (L10_CORNERS[0], L10_CORNERS[1]), (L10_CORNERS[1], L10_CORNERS[2]),
+             (L10_CORNERS[2], L10_CORNERS[3]))
+    for n, ((x0, z0), (x1, z1)) in enumerate(sides):
+        length = math.hypot(x1 - x0, z1 - z0)
+        ux, uz = (x1 - x0) / length, (z1 - z0) / length
+        yaw = G.yaw_of(ux, uz)
+        start = L10_CORNER_GAP if n else L10_FIRST_Z - z0
+        d = start
+        while d <= length - L10_CORNER_GAP:
+            alt = min(L10_ALT, 140.0 + 0.18 * (d - start)) if n == 0 else L10_ALT
+            out.append(((x0 + ux * d, alt, z0 + uz * d), yaw))
+            d += L10_SPACING
+    return out
 
 
 def level10():
     parts = []
-    cx, cz = L10_CENTER
-    rx, rz = L10_RADIUS
-    for i in range(L10_COINS):
-        a = 2 * math.pi * i / L10_COINS
-        # The first ones low enough to reach straight after the take-off.
-        alt = min(L10_ALT + 15.0 * math.sin(2 * a), 130.0 + 30.0 * i)
-        p = (cx + rx * math.cos(a), alt, cz + rz * math.sin(a))
-        parts.append(fuel_can(f"Fuel{i}", p) if i in L10_FUEL_AT else coin(f"Coin{i}", p))
+    for i, (p, yaw) in enumerate(level10_items()):
+        parts.append(fuel_can(f"Fuel{i}", p, yaw=yaw) if i in L10_FUEL_AT else coin(f"Coin{i}", p, yaw=yaw))
     return parts
 
 
