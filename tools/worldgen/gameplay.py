@@ -78,7 +78,8 @@ def player():
                         comp("AudioListener")]),
         obj("CockpitCamera", active=False, pos=(0, 1.35, 1.3),
             components=[view(70, 0.2, 1),
-                        comp("AudioListener")]),
+                        comp("AudioListener"),
+                        comp("CockpitView", craft=PLAYER, instruments=f"{HUD}/CockpitPanel")]),
         obj("GuidanceArrow", pos=(0, 4.2, 9.0), components=[comp("LookAtCheckPoints", speed=3.0)], children=[
             obj("ArrowHead", pos=(0, 0, 1.2), rot=(90, 0, 0),
                 components=[C.mesh_renderer({"shape": "cone", "radius": 0.9, "height": 2.0, "segments": 6}, "#FFD23F",
@@ -417,6 +418,40 @@ def height_indicator():
     ])
 
 
+# The gauges of the cockpit view: (name, text key, English label).
+GAUGES = (("Speed", "hud_speed", "Speed"), ("Altitude", "hud_height", "Height"),
+          ("Heading", "hud_heading", "Heading"), ("Throttle", "hud_throttle", "Throttle"))
+
+
+def gauge(name, text_key, english, x):
+    path = f"{HUD}/CockpitPanel/{name}"
+    return ui(name, at((0.5, 0.5), (108, 108), (x, 4)), [image([0.04, 0.05, 0.07, 1], "generated:circle")], children=[
+        ui("Rim", stretch(), [image([0.78, 0.8, 0.84, 1], "generated:ring", raycastTarget=False)]),
+        ui("Label", at((0.5, 1), (96, 22), (0, -20), (0.5, 1)),
+           label(english, 15, color=[0.8, 0.85, 0.9, 1], key=text_key)),
+        ui("Needle", at((0.5, 0.5), (5, 38), (0, 0), (0.5, 0)), [image(BUTTON_HOT, raycastTarget=False)]),
+        ui("Hub", at((0.5, 0.5), (14, 14)), [image([0.9, 0.9, 0.9, 1], "generated:circle", raycastTarget=False)]),
+        ui("Value", at((0.5, 0), (100, 24), (0, 14), (0.5, 0)), label("0", 17, bold=True)),
+    ]), path
+
+
+def cockpit_panel():
+    """The instrument panel under the cockpit view; the cockpit camera shows it."""
+    gauges, paths = [], {}
+    for i, (name, key, english) in enumerate(GAUGES):
+        g, path = gauge(name, key, english, (i - 1.5) * 122)
+        gauges.append(g)
+        paths[name.lower()] = path
+    fields = {}
+    for name, path in paths.items():
+        fields[f"{name}Needle"] = f"{path}/Needle"
+        fields[f"{name}Text"] = f"{path}/Value"
+    return ui("CockpitPanel", at((0.5, 0), (500, 128), (-40, 6), (0.5, 0)),
+              [image([0.11, 0.1, 0.09, 0.94], "generated:rounded", imageType="Sliced"),
+               comp("CockpitInstruments", craft=PLAYER, **fields)],
+              children=gauges, active=False)
+
+
 def steering():
     joystick = ui("joyStickControls", at((0, 0), (260, 260), (40, 40)), [
         image([1, 1, 1, 0.18], "generated:circle"),
@@ -536,6 +571,7 @@ def screen_layer():
         *steering(),
         *hud_buttons(),
         ui("Text321Go", at((0.5, 0.5), (400, 200), (0, 60)), label("", 120, color=BUTTON_HOT, bold=True), active=False),
+        cockpit_panel(),
     ])
     pointing = ui("ImagePointingTutorial", at((0.5, 0.5), (80, 80), (200, -60)),
                   [image([1, 1, 1, 0.9], "generated:arrow"), tutorial_hand()], active=False)
