@@ -53,6 +53,11 @@ PROMO_COLOURS = (("#F2C14E", "#D7263D"), ("#29B6F6", "#F4F4F0"), ("#7BC950", "#2
 COCKPIT_CRAFTS = (0, 3, 4, 6, 7)
 
 
+def clearance():
+    """Keeps a camera of the craft out of the terrain and objects (the crash camera's too)."""
+    return comp("CameraClearance", target=PLAYER)
+
+
 def view(fov, near, depth):
     """A camera of the world (the mini-map's layer left out)."""
     return comp("Camera", fieldOfView=fov, nearClipPlane=near, farClipPlane=6000, depth=depth, cullingMask=WORLD_CAMERAS)
@@ -75,7 +80,9 @@ def player():
         # The crash camera stays behind where the craft crashed.
         obj("SecondCamera", active=False, pos=(0, 9, -32), rot=(12, 0, 0),
             components=[view(60, 0.5, 2),
-                        comp("AudioListener")]),
+                        comp("AudioListener"), clearance(),
+                        # Left behind at a crash, it keeps the wreck in view.
+                        comp("lookAtDest", Target=PLAYER, smooth=False)]),
         obj("CockpitCamera", active=False, pos=(0, 1.35, 1.3),
             components=[view(70, 0.2, 1),
                         comp("AudioListener"),
@@ -177,7 +184,7 @@ def camera_rig():
                             shapeAngle=0, shapeRadius=8, velocityStretch=0.1, simulationSpace=0)])])
     distant = obj("DistantCamera", active=False, pos=(0, 14, -48), rot=(13, 0, 0),
                   components=[view(55, 0.5, 0),
-                        comp("AudioListener")])
+                        comp("AudioListener"), clearance()])
     pivot = obj("CameraPivot", tag="CameraPivot", children=[main, distant])
     (x, y, z), yaw = W.MARKERS[0]
     rig = obj("CameraRig", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0),
@@ -188,7 +195,7 @@ def camera_rig():
                 components=[view(60, 0.5, 1),
                             comp("AudioListener"),
                             comp("OrbitCameraRig", target=PLAYER, distance=40, distanceMin=20, distanceMax=120,
-                                 xSpeed=120, ySpeed=120, yMinLimit=-10, yMaxLimit=80)],
+                                 xSpeed=120, ySpeed=120, yMinLimit=-10, yMaxLimit=80), clearance()],
                 children=[obj("OrbitRain", pos=(0, 25, 25), rot=(90, 0, 0), components=[
                     comp("ParticleSystem", looping=True, playOnAwake=True, startLifetime=0.8, startSpeed=50,
                          startSize=0.12, startColor=[0.75, 0.82, 0.95, 0.55], emissionRate=200, maxParticles=300,
