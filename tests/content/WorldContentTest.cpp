@@ -33,6 +33,7 @@
 #include "play/CheckForLevelsInPlay.h"
 #include "play/FadeInFadeOutForLevels.h"
 #include "play/ThreeTwoOneGoRace.h"
+#include "presentation/CutSceneCraftStunt.h"
 #include "presentation/CutSceneTimeout.h"
 #include "progress/LevelCatalogue.h"
 #include "progress/LevelTable.h"
@@ -372,9 +373,11 @@ TEST_F(WorldContentTest, RaceStartAndIntroCutScenesAreWired) {
     ASSERT_TRUE(*cut);
     SCOPED_TRACE((*cut)->Path());
     EXPECT_FALSE((*cut)->activeSelf());
-    EXPECT_NE((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true), nullptr);
+    // Ended by a timeout or by a cut-scene craft meeting its target (played in
+    // tests/content/IntroCutScenesContentTest).
+    EXPECT_TRUE((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true) ||
+                (*cut)->GetComponentInChildren<presentation::CutSceneCraftStunt>(true));
   }
-  EXPECT_TRUE(intro.level_27_30_CutScenData_Part_1->GetComponentInChildren<presentation::CutSceneTimeout>(true)->firstPart);
 }
 
 // Every level that has content holds what its row of the level table names: each placed target

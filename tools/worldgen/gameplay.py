@@ -5,6 +5,7 @@ import math
 
 import bindings as B
 import components as C
+import cutscenes_stunt
 import levels_race
 import levels_stunt
 import world as W
@@ -228,8 +229,12 @@ CUT_SCENES = (
 
 
 def cut_scenes():
+    scripted = cutscenes_stunt.scenes()
     out = []
     for name, pos, rot, first in CUT_SCENES:
+        if name in scripted:
+            out.append(scripted[name])
+            continue
         # The camera drifts slowly forward while the scene plays.
         drift = comp("Tween", property=0, to=vec((pos[0], pos[1] + 20, pos[2] + 120)), duration=4, playOnStart=True)
         drift["from"] = vec(pos)
@@ -531,15 +536,19 @@ def pulse():
 
 
 # The controls tour of level 1 turns the hand from the middle of the screen towards each control
-# in turn: (animator bool, state, the hand's turn about z; the arrow points up at 0).
-TOUR_STEPS = (("throttle", "Throttle", -105), ("joystick", "Joystick", 101), ("break", "Brake", -129),
-              ("speed", "Speed", -31), ("camera", "Camera", -44))
+# in turn. It starts on the throttle; setting a parameter ends the pointing at that control and
+# turns the hand on to the next one, the one the tour's text then names: (animator bool, the
+# state it moves on to, the hand's turn about z there; the arrow points up at 0).
+TOUR_START = ("Throttle", -105)
+TOUR_STEPS = (("throttle", "Joystick", 101), ("joystick", "Brake", -129), ("break", "Speed", -31),
+              ("speed", "Camera", -44), ("camera", "Pause", 64))
 
 
 def tutorial_hand():
-    states = [{"name": "Idle", "eulerAngles": [0, 0, TOUR_STEPS[0][2]], "poseRate": 6}]
+    start, start_turn = TOUR_START
+    states = [{"name": start, "eulerAngles": [0, 0, start_turn], "poseRate": 6}]
     transitions = []
-    previous = "Idle"
+    previous = start
     for parameter, state, turn in TOUR_STEPS:
         states.append({"name": state, "eulerAngles": [0, 0, turn], "poseRate": 6})
         transitions.append({"from": previous, "to": state, "parameter": parameter, "value": True})

@@ -1,0 +1,67 @@
+// The intro cut-scenes of the stunt, calligraphy and parking levels played in the real gameplay
+// scene: each ends by its stunt craft meeting the target, the screen fades and the briefing comes
+// up; level 27 shows its second part in between.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/store/SaveStore.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Intro {
+  int level;
+  const char* cutScene;
+  const char* secondPart;  // nullptr: one part
+};
+
+class IntroCutScenesContentTest : public ::testing::TestWithParam<Intro> {
+ protected:
+  bool Active(const std::string& path) {
+    platform::GameObject* g = engine.activeScene().FindPath(path);
+    return g && g->activeSelf();
+  }
+  platform::Engine engine;
+};
+
+TEST_P(IntroCutScenesContentTest, EndsByItsCraftAndBringsUpTheBriefing) {
+  const Intro& intro = GetParam();
+  platform::SaveStore::Get().OpenMemory();
+  platform::SaveStore::Get().SetInt("LevelNoOpen", intro.level);
+  ASSERT_TRUE(engine.scenes().LoadNow("SceneGamePlayLevels"));
+  const std::string cut = std::string("CutScenes/") + intro.cutScene;
+  engine.RunFrame(kFrame);
+  EXPECT_TRUE(Active(cut));
+  EXPECT_FALSE(Active("Canvas/panelAcceptInstructions"));
+  bool secondShown = false;
+  float t = 0;
+  for (; t < 30 && !Active("Canvas/panelAcceptInstructions"); t += kFrame) {
+    engine.RunFrame(kFrame);
+    if (intro.secondPart && Active(std::string("CutScenes/") + intro.secondPart)) secondShown = true;
+  }
+  EXPECT_TRUE(Active("Canvas/panelAcceptInstructions")) << "the cut-scene never ended";
+  // One part: the craft meets its target after 4.2 s, then 2 s of fade; two parts: twice that.
+  EXPECT_GT(t, intro.secondPart ? 11.0f : 5.0f);
+  EXPECT_LT(t, intro.secondPart ? 14.5f : 7.5f);
+  EXPECT_FALSE(Active(cut));
+  if (intro.secondPart) {
+    EXPECT_TRUE(secondShown);
+    EXPECT_FALSE(Active(std::string("CutScenes/") + intro.secondPart));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IntroCutScenesContentTest,
+                         ::testing::Values(Intro{2, "level_23_26_CutScenData", nullptr},
+                                           Intro{6, "level_23_26_CutScenData", nullptr},
+                                           Intro{23, "level_23_26_CutScenData", nullptr},
+                                           Intro{7, "level_31_34_CutScenData", nullptr},
+                                           Intro{31, "level_31_34_CutScenData", nullptr},
+                                           Intro{27, "level_27_30_CutScenData_Part_1", "level_27_30_CutScenData_Part_2"}),
+                         [](const ::testing::TestParamInfo<Intro>& p) { return "Level" + std::to_string(p.param.level); });
+
+}  // namespace
