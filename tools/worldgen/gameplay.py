@@ -8,6 +8,7 @@ import components as C
 import cutscenes_stunt
 import levels_race
 import levels_stunt
+import promos_stunt
 import world as W
 from scene import comp, obj, vec
 
@@ -299,7 +300,7 @@ def promo_scenes():
         camera = obj(f"Promo{i}Camera", pos=cam, rot=look(cam, focus), components=[
             view(50, 1, 4),
             drift])
-        out.append(obj(f"Promo{i}", active=False, children=[camera, craft]))
+        out.append(obj(f"Promo{i}", active=False, children=[camera, craft] + promos_stunt.extras(i, focus)))
     return obj("PromoScenes", children=out)
 
 
