@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "play/AllCraftCollisionControls.h"
@@ -155,18 +156,22 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
   goal.axis = Vector3::zero();
   goal.throttle = 1;
   if (level == 9) {
+    if (TerrainAhead(player, Vector3{-500, 280, 200}, goal)) return true;
     if (GameObject* drop = Nearest(player, "stunt", 1500, -0.2f)) {
       // Aim where the sinking item will be when the craft gets there.
-      const float eta = Vector3::Distance(p, drop->transform().position()) / 130.0f;
-      goal.point = Reachable(player, drop->transform().position() + Vector3{0, -12.0f * eta, 0});
+      const float eta = Vector3::Distance(p, drop->transform().position()) / 110.0f;
+      goal.point = Reachable(player, drop->transform().position() + Vector3{0, -8.0f * eta, 0});
       return true;
     }
     GameObject* cargo = platform::SceneManager::GetActiveScene().FindPath("Levels/Level9/CargoPlane");
     if (!cargo) return false;
     const platform::Transform& c = cargo->transform();
-    goal.point = c.position() - c.forward() * 150.0f - Vector3{0, 30, 0};
+    goal.point = c.position() - c.forward() * 120.0f - Vector3{0, 12, 0};
     const float behind = Vector3::Distance(p, goal.point);
-    goal.throttle = behind < 200 ? 0.35f : behind < 500 ? 0.7f : 1.0f;
+    // Keep station behind it; full power for the take-off.
+    const platform::Rigidbody* body = player.GetComponent<platform::Rigidbody>();
+    const bool slow = body && body->velocity().magnitude() < 100;
+    goal.throttle = slow ? 1.0f : behind < 200 ? 0.35f : behind < 500 ? 0.7f : 1.0f;
     goal.point = Reachable(player, goal.point);
     return true;
   }

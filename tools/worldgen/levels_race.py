@@ -257,12 +257,12 @@ def jump_fields():
 
 L9_SPEED = 75.0
 L9_ALT = 300.0
-# A wide loop over the plains and fields west and north of the home airfield, a drop 3 s after
-# each waypoint.
-L9_ROUTE = ((130.0, 260.0, 600.0), (-200.0, L9_ALT, 1100.0), (-700.0, L9_ALT, 1200.0), (-1200.0, L9_ALT, 1000.0),
-            (-1600.0, L9_ALT, 600.0), (-1700.0, L9_ALT, 100.0), (-1600.0, L9_ALT, -400.0), (-1200.0, L9_ALT, -800.0),
-            (-700.0, L9_ALT, -900.0), (-250.0, L9_ALT, -700.0), (100.0, L9_ALT, -300.0), (300.0, L9_ALT, 200.0),
-            (200.0, L9_ALT, 600.0))
+# A loop over the plains and fields west and north of the home airfield, well inside the hills,
+# a drop 3 s after each waypoint.
+L9_ROUTE = ((130.0, 260.0, 600.0), (-150.0, L9_ALT, 1000.0), (-600.0, L9_ALT, 1050.0), (-1000.0, L9_ALT, 850.0),
+            (-1300.0, L9_ALT, 450.0), (-1350.0, L9_ALT, 0.0), (-1250.0, L9_ALT, -450.0), (-900.0, L9_ALT, -750.0),
+            (-450.0, L9_ALT, -800.0), (-100.0, L9_ALT, -550.0), (150.0, L9_ALT, -150.0), (300.0, L9_ALT, 250.0),
+            (250.0, L9_ALT, 550.0))
 
 
 def level9():
@@ -280,10 +280,10 @@ def level9():
 
 
 def cargo_drop_prefab():
-    """A crate under a small parachute: it sinks about 15 units/s and is lost on the ground."""
+    """A crate under a small parachute: it sinks about 10 units/s and is lost on the ground."""
     return obj("CargoDrop", tag="stunt", components=[
-        C.rigidbody(mass=5.0, drag=0.65, angular_drag=5.0),
-        C.box_collider((22.0, 22.0, 22.0), trigger=True),
+        C.rigidbody(mass=5.0, drag=1.0, angular_drag=5.0),
+        C.box_collider((36.0, 30.0, 36.0), trigger=True),
         comp("DestroySelf"),
     ], children=[
         W.block("Crate", (0, 0, 0), (3.0, 3.0, 3.0), "#A0522D", tag=None, collider=False),
