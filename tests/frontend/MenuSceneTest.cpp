@@ -4,6 +4,7 @@
 
 #include "flight/AeroplaneUserControl4Axis.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/host/Analytics.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -250,6 +251,9 @@ TEST_F(MenuSceneTest, OpenLevelsStartAtOnce) {
   GoToLevel(1);
   Tap("Canvas/PanelStory/Level1");
   EXPECT_EQ(store().GetInt("tutorial4"), 1);
+  ASSERT_FALSE(platform::Analytics::recent().empty());
+  EXPECT_EQ(platform::Analytics::recent().back().name, "Level_NEW");
+  EXPECT_EQ(platform::Analytics::recent().back().entries, (std::map<std::string, int>{{"1", 1}}));
   OpenReturning();
   Tap(std::string(kMain) + "/ButtonPlay");
   Tap("Canvas/PanelHangar/ButtonUse");

@@ -52,7 +52,8 @@ def profile(info):
 
 
 def level_action(level):
-    return [action(MENU, "MainMenu", "LevelsButtonControls", level)]
+    # The level chosen, then the analytics report of it.
+    return [action(MENU, "MainMenu", "LevelsButtonControls", level), action(MENU, "CustomEventLevels", "TapOnButton")]
 
 
 def back_button(command, pos=(24, 24)):
@@ -524,6 +525,7 @@ def controller():
              iamgeUperBar=f"{TOP}/ProfileButton", imagesPilot=[f"pilot_male{i}" for i in range(1, 5)],
              imagesFemalePilot=[f"pilot_female{i}" for i in range(1, 5)]),
         comp("PrivacyPolicy", PrivacyPolicyPanel=PRIVACY, PrivacyPolicyPanel_Setting=PRIVACY_SETTING),
+        comp("CustomEventLevels"),
     ])
 
 
