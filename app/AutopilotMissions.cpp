@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -249,6 +251,16 @@ bool AutopilotMissions::Jump(int level, const GameObject& player, ScriptHooks& h
       hooks.Tap("jumpButtonPress", error);
     }
     return false;
+  }
+  static const bool trace = std::getenv("CONTRAIL_AUTOPILOT_TRACE") != nullptr;
+  if (trace) {
+    static int frame = 0;
+    if (++frame % 60 == 0) {
+      const Vector3 j = jumper->transform().position(), c = player.transform().position();
+      std::fprintf(stderr, "autopilot jumper=(%.0f %.0f %.0f) craft=(%.0f %.0f %.0f) failed=%d finished=%d\n", j.x, j.y, j.z,
+                   c.x, c.y, c.z, AllCraftCollisionControls::levelFailed ? 1 : 0,
+                   AllCraftCollisionControls::levelFinished ? 1 : 0);
+    }
   }
   // Steer towards the middle of the runway as the camera sees it.
   const Vector3 to = Vector3{kRunwayX, 0, kRunwayZ} - Vector3{jumper->transform().position().x, 0, jumper->transform().position().z};

@@ -259,6 +259,9 @@ void AllCraftCollisionControls::OnCollisionEnter(const platform::Collision& coll
   const GameObject& other = *collision.gameObject;
   const bool hard = other.TagContains("environment") || other.TagContains("enemy") || other.TagContains("lb_groundTarget");
   if (!hard || controlCollision || levelFinished) return;
+  // A craft stopped without a crash has no pilot to lose: the pilot has jumped (level 8) or the
+  // level is lost already. Its crash fails nothing and leaves the cameras on the parachutist.
+  if (infoCrashOfCraft) return;
   platform::Device::Vibrate();
   Invoke(&AllCraftCollisionControls::LevelFailedTimeDelay, 3.0f);
   PlayClip(blastSoundOfCraft, 2.0f);

@@ -74,7 +74,7 @@ endforeach()
 
 # The races, the cargo plane, the coin level, the balloons and the parachute jump, flown by the
 # autopilot from a fresh store: each must finish with at least one star.
-foreach(level 9 10 15 16 17 18 35 36 37 38)
+foreach(level 8 9 10 15 16 17 18 35 36 37 38)
   add_test(NAME run_autopilot_level_${level}
            COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
                    autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}

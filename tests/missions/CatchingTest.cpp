@@ -144,6 +144,20 @@ TEST_F(CatchingTest, ItemLifetimeDependsOnTheLevel) {
   }
 }
 
+TEST_F(CatchingTest, TheCraftLeftAfterTheJumpCrashesWithoutFailingTheLevel) {
+  store().SetInt("LevelNoOpen", 8);
+  Load(With(play::test::World(), {play::test::Craft(),
+                                  {{"name", "Hill"}, {"tag", "environment"}, {"components", {{{"type", "BoxCollider"}}}}}}));
+  AllCraftCollisionControls::infoCrashOfCraft = true;  // braked 0.6 s after the jump
+  platform::Collision collision;
+  collision.gameObject = &Object("Hill");
+  collision.collider = collision.gameObject->GetComponent<platform::Collider>();
+  for (auto& c : Object("Player").components()) c->OnCollisionEnter(collision);
+  Run(3.5f);
+  EXPECT_FALSE(AllCraftCollisionControls::levelFailed);
+  EXPECT_TRUE(Active("Main"));  // the view stays with the parachutist
+}
+
 class ParachuteTest : public CatchingTest {
  protected:
   // The parachutist above a runway, with ground and water beside it.
