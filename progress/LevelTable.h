@@ -10,7 +10,7 @@
 // it, and read it with LevelTable::Row(level) instead of comparing level numbers. Filling a row:
 // name only the fields that differ from their defaults; shared rules (a category's targets) are
 // constexpr arrays above the table that several rows point at. Tags named by `targets` are
-// checked against the gameplay scene by tests/content (LevelTableContentTest).
+// checked against the gameplay scene by tests/content (LevelsHoldTheTargetsTheirRowsName).
 #include <array>
 #include <optional>
 #include <span>
