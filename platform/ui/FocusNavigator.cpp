@@ -21,9 +21,11 @@ namespace {
 
 constexpr float kStickThreshold = 0.5f;
 
-// Live navigators, the one enabled last at the back.
-std::vector<FocusNavigator*>& Live() {
-  static std::vector<FocusNavigator*> live;
+// Live navigators, the one enabled last at the back. Weak references: one destroyed without
+// being disabled (its engine torn down) reads as null and is dropped.
+std::vector<Ref<FocusNavigator>>& Live() {
+  static std::vector<Ref<FocusNavigator>> live;
+  std::erase_if(live, [](const Ref<FocusNavigator>& n) { return !n; });
   return live;
 }
 
@@ -49,17 +51,19 @@ REGISTER_COMPONENT(FocusNavigator) {
       .Field("repeatRate", &FocusNavigator::repeatRate);
 }
 
-FocusNavigator* FocusNavigator::Active() { return Live().empty() ? nullptr : Live().back(); }
+FocusNavigator* FocusNavigator::Active() {
+  auto& live = Live();
+  return live.empty() ? nullptr : live.back().get();
+}
 
 void FocusNavigator::OnEnable() {
   auto& live = Live();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  std::erase_if(live, [this](const Ref<FocusNavigator>& n) { return n.get() == this; });
   live.push_back(this);
 }
 
 void FocusNavigator::OnDisable() {
-  auto& live = Live();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  std::erase_if(Live(), [this](const Ref<FocusNavigator>& n) { return n.get() == this; });
   if (highlight) highlight->gameObject().SetActive(false);
   shown_ = false;
 }
