@@ -25,12 +25,24 @@ bool Mismatch(const char* expected, const Json& j, LoadContext& ctx) {
   return false;
 }
 
+// A number as a float; one beyond the float range would load as infinity, so it is refused.
+bool Float(const Json& j, float& out, LoadContext& ctx) {
+  const double value = j.get<double>();
+  if (!std::isfinite(static_cast<float>(value))) {
+    ctx.Error("the number " + j.dump() + " is beyond the range of a float");
+    return false;
+  }
+  out = static_cast<float>(value);
+  return true;
+}
+
 bool Floats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* expected, LoadContext& ctx) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return Mismatch(expected, j, ctx);
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return Mismatch(expected, j, ctx);
-    out[i] = j[i].get<float>();
   }
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!Float(j[i], out[i], ctx)) return false;
   return true;
 }
 
@@ -61,8 +73,7 @@ bool FieldCodec<int>::Load(const Json& j, int& out, LoadContext& ctx) {
 
 bool FieldCodec<float>::Load(const Json& j, float& out, LoadContext& ctx) {
   if (!j.is_number()) return Mismatch("a number", j, ctx);
-  out = j.get<float>();
-  return true;
+  return Float(j, out, ctx);
 }
 
 bool FieldCodec<double>::Load(const Json& j, double& out, LoadContext& ctx) {

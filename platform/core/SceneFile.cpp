@@ -1,6 +1,10 @@
 #include "platform/core/SceneFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/core/ComponentType.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +17,13 @@ namespace platform {
 using nlohmann::json;
 
 namespace {
+
+// The library's message without its "[json.exception.out_of_range.406] " prefix.
+std::string JsonMessage(const json::exception& e) {
+  std::string message = e.what();
+  const size_t close = message.find("] ");
+  return message.rfind("[json.exception.", 0) == 0 && close != std::string::npos ? message.substr(close + 2) : message;
+}
 
 // "line 3, column 14" for a byte offset into text.
 std::string PositionOf(std::string_view text, size_t byte) {
@@ -28,6 +39,33 @@ std::string PositionOf(std::string_view text, size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Where in text the first number lies that a double cannot hold ("1e400"), or npos: the JSON
+// library reports such a number without its position.
+size_t FirstOverflowingNumber(std::string_view text) {
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    size_t end = i;
+    while (end < text.size() && std::strchr("+-.eE0123456789", text[end]) != nullptr) ++end;
+    const std::string token(text.substr(i, end - i));
+    errno = 0;
+    const double value = std::strtod(token.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(value)) return i;
+    i = end - 1;
+  }
+  return std::string_view::npos;
+}
+
 bool ParseJson(std::string_view text, const std::string& fileName, json& out, std::vector<std::string>& errors) {
   try {
     out = json::parse(text.begin(), text.end());
@@ -37,6 +75,13 @@ bool ParseJson(std::string_view text, const std::string& fileName, json& out, st
     size_t cut = message.find("syntax error");
     errors.push_back(fileName + ": " + PositionOf(text, e.byte > 0 ? e.byte - 1 : 0) + ": malformed JSON: " +
                      (cut != std::string::npos ? message.substr(cut) : message));
+    return false;
+  } catch (const json::exception& e) {
+    // Every other fault of the library while reading (a number beyond double range) is a
+    // content error of this file too.
+    const size_t at = FirstOverflowingNumber(text);
+    errors.push_back(fileName + ": " + (at != std::string_view::npos ? PositionOf(text, at) + ": " : "") +
+                     "malformed JSON: " + JsonMessage(e));
     return false;
   }
 }
@@ -141,11 +186,16 @@ bool SceneBuilder::ParseText(std::string_view text, std::string fileName) {
     Log::Error(fileName_ + ": a scene file is an object with an \"objects\" array");
     return false;
   }
-  for (const json& object : document_["objects"]) Flatten(object, -1, "");
+  for (const json& object : document_["objects"]) Flatten(object, -1, "", 1);
   return true;
 }
 
-void SceneBuilder::Flatten(const json& object, int parent, const std::string& parentPath) {
+void SceneBuilder::Flatten(const json& object, int parent, const std::string& parentPath, int depth) {
+  if (depth > kMaxDepth) {
+    errors_.push_back(fileName_ + ": " + parentPath + ": children nested deeper than " + std::to_string(kMaxDepth) +
+                      " levels; the deeper objects are skipped");
+    return;
+  }
   std::string name = object.is_object() && object.contains("name") && object["name"].is_string()
                          ? object["name"].get<std::string>()
                          : (object.is_object() && object.contains("prefab") && object["prefab"].is_string()
@@ -155,7 +205,7 @@ void SceneBuilder::Flatten(const json& object, int parent, const std::string& pa
   int index = static_cast<int>(nodes_.size());
   nodes_.push_back(Node{&object, parent, path});
   if (object.is_object() && object.contains("children") && object["children"].is_array())
-    for (const json& child : object["children"]) Flatten(child, index, path);
+    for (const json& child : object["children"]) Flatten(child, index, path, depth + 1);
 }
 
 float SceneBuilder::progress() const {
@@ -228,41 +278,52 @@ void SceneBuilder::ApplyObject(GameObject& object, const json& j, const std::str
                 "components, children, prefab)");
       continue;
     }
-    if (key == "name") {
-      std::string name;
-      if (FieldCodec<std::string>::Load(value, name, ctx)) object.SetName(name);
-    } else if (key == "tag") {
-      std::string tag;
-      if (FieldCodec<std::string>::Load(value, tag, ctx)) object.SetTag(tag);
-    } else if (key == "layer") {
-      int layer = 0;
-      if (FieldCodec<int>::Load(value, layer, ctx)) object.SetLayer(layer);
-    } else if (key == "active") {
-      bool active = true;
-      if (FieldCodec<bool>::Load(value, active, ctx)) object.SetActive(active);
-    } else if (key == "position") {
-      Vector3 v;
-      if (FieldCodec<Vector3>::Load(value, v, ctx)) object.transform().SetLocalPosition(v);
-    } else if (key == "rotation") {
-      Quaternion q = Quaternion::identity();
-      if (FieldCodec<Quaternion>::Load(value, q, ctx)) object.transform().SetLocalRotation(q);
-    } else if (key == "scale") {
-      Vector3 v = Vector3::one();
-      if (value.is_number()) {
-        float s = value.get<float>();
-        object.transform().SetLocalScale(Vector3{s, s, s});
-      } else if (FieldCodec<Vector3>::Load(value, v, ctx)) {
-        object.transform().SetLocalScale(v);
-      }
-    } else if (key == "components") {
-      if (!value.is_array()) {
-        ctx.Error("expected an array of components, got " + JsonTypeName(value));
-        continue;
-      }
-      for (const json& component : value) ApplyComponent(object, component, path, isInstance);
+    try {
+      ApplyObjectKey(object, key, value, path, isInstance);
+    } catch (const json::exception& e) {
+      ctx.Error(JsonMessage(e));
     }
   }
   ctx.field.clear();
+}
+
+void SceneBuilder::ApplyObjectKey(GameObject& object, const std::string& key, const json& value, const std::string& path,
+                                  bool isInstance) {
+  Context& ctx = *context_;
+  if (key == "name") {
+    std::string name;
+    if (FieldCodec<std::string>::Load(value, name, ctx)) object.SetName(name);
+  } else if (key == "tag") {
+    std::string tag;
+    if (FieldCodec<std::string>::Load(value, tag, ctx)) object.SetTag(tag);
+  } else if (key == "layer") {
+    int layer = 0;
+    if (FieldCodec<int>::Load(value, layer, ctx)) object.SetLayer(layer);
+  } else if (key == "active") {
+    bool active = true;
+    if (FieldCodec<bool>::Load(value, active, ctx)) object.SetActive(active);
+  } else if (key == "position") {
+    Vector3 v;
+    if (FieldCodec<Vector3>::Load(value, v, ctx)) object.transform().SetLocalPosition(v);
+  } else if (key == "rotation") {
+    Quaternion q = Quaternion::identity();
+    if (FieldCodec<Quaternion>::Load(value, q, ctx)) object.transform().SetLocalRotation(q);
+  } else if (key == "scale") {
+    Vector3 v = Vector3::one();
+    float s = 1;
+    if (value.is_number()) {
+      if (FieldCodec<float>::Load(value, s, ctx)) object.transform().SetLocalScale(Vector3{s, s, s});
+    } else if (FieldCodec<Vector3>::Load(value, v, ctx)) {
+      object.transform().SetLocalScale(v);
+    }
+  } else if (key == "components") {
+    if (!value.is_array()) {
+      ctx.Error("expected an array of components, got " + JsonTypeName(value));
+      return;
+    }
+    for (const json& component : value) ApplyComponent(object, component, path, isInstance);
+    ctx.objectPath = path;
+  }
 }
 
 void SceneBuilder::ApplyComponent(GameObject& object, const json& j, const std::string& path, bool isInstance) {
@@ -308,7 +369,11 @@ void SceneBuilder::ApplyComponent(GameObject& object, const json& j, const std::
       ctx.Error("unknown field of " + typeName);
       continue;
     }
-    field->load(*component, it.value(), ctx);
+    try {
+      field->load(*component, it.value(), ctx);
+    } catch (const json::exception& e) {
+      ctx.Error(JsonMessage(e));
+    }
   }
   ctx.field.clear();
 }
@@ -337,7 +402,7 @@ GameObject* SceneBuilder::LoadPrefab(Scene& scene, const std::string& name, std:
   // Children of the template are built as ordinary objects under it; as the root belongs to no
   // scene they never wake up.
   if (builder.document_.contains("children") && builder.document_["children"].is_array()) {
-    for (const json& child : builder.document_["children"]) builder.Flatten(child, 0, name);
+    for (const json& child : builder.document_["children"]) builder.Flatten(child, 0, name, 2);
   }
   builder.next_ = 1;
   builder.built_.resize(builder.nodes_.size(), nullptr);
@@ -345,9 +410,15 @@ GameObject* SceneBuilder::LoadPrefab(Scene& scene, const std::string& name, std:
     const Node& node = builder.nodes_[builder.next_];
     GameObject* p = builder.built_[static_cast<size_t>(node.parent)];
     if (!p) continue;
+    if (!node.json->is_object()) {
+      builder.context_->objectPath = node.path;
+      builder.context_->field.clear();
+      builder.context_->Error("an object must be a JSON object, got " + JsonTypeName(*node.json));
+      continue;
+    }
     GameObject* child = scene.CreateObject("GameObject", &p->transform());
     builder.built_[builder.next_] = child;
-    if (node.json->is_object() && node.json->contains("prefab")) {
+    if (node.json->contains("prefab")) {
       builder.context_->objectPath = node.path;
       builder.context_->field = "prefab";
       builder.context_->Error("prefabs inside prefabs are not supported");

@@ -15,8 +15,9 @@
 // component reference takes the first component of the field's type on that object. A field
 // "prefab:Name" refers to the hidden template of content/prefabs/Name.json.
 //
-// Every problem (syntax, unknown type or field, wrong value type, dangling reference) is
-// reported with file, object path and field; the faulty part is skipped and the rest loads.
+// Every problem (syntax, unknown type or field, wrong value type, a number out of range,
+// dangling reference, children nested deeper than kMaxDepth) is reported with file, object path
+// and field; the faulty part is skipped and the rest loads.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class SceneBuilder {
 
   const std::vector<std::string>& errors() const { return errors_; }
 
+  // Objects nested deeper than this (roots are depth 1) are refused with a message.
+  static constexpr int kMaxDepth = 64;
+
   // Builds the prefab content/prefabs/<name>.json as a hidden template of scene (once per scene).
   static GameObject* LoadPrefab(Scene& scene, const std::string& name, std::vector<std::string>& errors);
 
@@ -56,9 +60,11 @@ class SceneBuilder {
     int parent;  // index into nodes_, -1 for a root
     std::string path;
   };
-  void Flatten(const nlohmann::json& object, int parent, const std::string& parentPath);
+  void Flatten(const nlohmann::json& object, int parent, const std::string& parentPath, int depth);
   GameObject* BuildNode(Scene& scene, const Node& node, Transform* parent);
   void ApplyObject(GameObject& object, const nlohmann::json& json, const std::string& path, bool isInstance);
+  void ApplyObjectKey(GameObject& object, const std::string& key, const nlohmann::json& value, const std::string& path,
+                      bool isInstance);
   void ApplyComponent(GameObject& object, const nlohmann::json& json, const std::string& path, bool isInstance);
 
   std::string fileName_;

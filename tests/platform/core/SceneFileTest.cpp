@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneAction.h"
+#include "platform/core/SceneFile.h"
 
 using namespace platform;
 using coretest::EntriesOf;
@@ -153,7 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ObjectMethodOtherThanSetActive", R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "onClick": [{"target": "A", "component": "GameObject", "method": "Destroy"}]}]}]})",
                 "level.json: A: field 'onClick': a scene action on the object itself can only call SetActive"},
         BadCase{"UnknownPrefab", R"({"objects": [{"prefab": "Ghost"}]})", "content/prefabs/Ghost.json: prefab file not found"},
-        BadCase{"NotASceneFile", R"([1, 2, 3])", "level.json: a scene file is an object with an \"objects\" array"}),
+        BadCase{"NotASceneFile", R"([1, 2, 3])", "level.json: a scene file is an object with an \"objects\" array"},
+        BadCase{"NumberBeyondDouble", "{\"objects\": [\n {\"name\": \"A\", \"position\": [1e400, 0, 0]}]}",
+                "level.json: line 2, column 29: malformed JSON: number overflow parsing '1e400'"},
+        BadCase{"NumberBeyondFloat", R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})",
+                "level.json: A: field 'position': the number 1e+39 is beyond the range of a float"},
+        BadCase{"FieldBeyondFloat", R"({"objects": [{"name": "A", "components": [{"type": "Clicker", "speed": -4e38}]}]})",
+                "level.json: A: field 'speed': the number -4e+38 is beyond the range of a float"},
+        BadCase{"ScaleBeyondFloat", R"({"objects": [{"name": "A", "scale": 1e300}]})",
+                "level.json: A: field 'scale': the number 1e+300 is beyond the range of a float"}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SceneFiles, AFaultyPartIsSkippedAndTheRestLoads) {
@@ -167,6 +176,44 @@ TEST_F(SceneFiles, AFaultyPartIsSkippedAndTheRestLoads) {
   EXPECT_EQ(c->count, 0);
   EXPECT_FLOAT_EQ(c->speed, 4);
   EXPECT_NE(GameObject::Find("B"), nullptr);
+}
+
+TEST_F(SceneFiles, APrefabChildThatIsNoObjectIsSkipped) {
+  Write("prefabs/Odd.json", R"({"name": "Odd", "children": [42, {"name": "Fine"}, [1], "text"]})");
+  LogCapture log;
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [{"prefab": "Odd"}]})", "level.json"));
+  EXPECT_NE(log.Text().find("content/prefabs/Odd.json: Odd/GameObject: an object must be a JSON object, got an integer"),
+            std::string::npos) << log.Text();
+  EXPECT_NE(log.Text().find("got an array"), std::string::npos) << log.Text();
+  GameObject* odd = GameObject::Find("Odd");
+  ASSERT_NE(odd, nullptr);
+  ASSERT_EQ(odd->transform().childCount(), 1);
+  EXPECT_EQ(odd->transform().GetChild(0)->gameObject().name(), "Fine");
+}
+
+TEST_F(SceneFiles, NestingBeyondTheLimitIsRefusedNotOverflowed) {
+  // Far deeper than any stack would take with one frame per level.
+  constexpr int kDepth = 50000;
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < kDepth; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < kDepth; ++i) text += "]}";
+  text += R"(, {"name": "After"}]})";
+  for (const char* where : {"scene", "prefab"}) {
+    SCOPED_TRACE(where);
+    LogCapture log;
+    if (std::string(where) == "scene") {
+      ASSERT_TRUE(engine.scenes().LoadNowFromText(text, "deep.json"));
+      EXPECT_NE(GameObject::Find("After"), nullptr) << "the rest of the file loads";
+    } else {
+      Write("prefabs/Deep.json", text.substr(13, text.size() - 13 - 21));  // the first root as a prefab
+      ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [{"prefab": "Deep"}]})", "level.json"));
+    }
+    EXPECT_NE(log.Text().find("children nested deeper than " + std::to_string(SceneBuilder::kMaxDepth) + " levels"),
+              std::string::npos) << log.Text().substr(0, 300);
+    int depth = 0;
+    for (const Transform* t = &GameObject::Find("N")->transform(); t; t = t->childCount() ? t->GetChild(0) : nullptr) ++depth;
+    EXPECT_EQ(depth, SceneBuilder::kMaxDepth);
+  }
 }
 
 TEST_F(SceneFiles, LoadByNameAndIndexReplacesTheSceneAtTheEndOfTheFrame) {
