@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/host/Host.h"
@@ -53,6 +56,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         error = "option " + std::string(arg) + " needs a value";
         return false;
       }
+      // The next option is never a value: "--store --headless" must not name a file "--headless".
+      if (std::string_view(argv[i + 1]).rfind("--", 0) == 0) {
+        error = "option " + std::string(arg) + " needs a value, got the option '" + argv[i + 1] + "'";
+        return false;
+      }
       out = argv[++i];
       return true;
     };
@@ -89,8 +97,9 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     } else if (arg == "--dt") {
       double s = 0;
       if (!value(v)) return false;
-      if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1) {
-        error = "--dt expects a number of seconds in (0, 1], got '" + std::string(v) + "'";
+      // Below 0.1 ms a run of any length takes forever.
+      if (!ParseNumber(v, s) || !std::isfinite(s) || s < kMinimumDt || s > 1) {
+        error = "--dt expects a number of seconds from 0.0001 to 1, got '" + std::string(v) + "'";
         return false;
       }
       dt = s;
@@ -160,6 +169,15 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       (arg == "--width" ? width : height) = n;
     } else if (arg == "--content") {
       if (!value(v)) return false;
+      std::error_code ignored;
+      if (!std::filesystem::is_directory(std::string(v), ignored)) {
+        error = "--content: there is no folder '" + std::string(v) + "'";
+        return false;
+      }
+      if (std::filesystem::is_empty(std::string(v), ignored)) {
+        error = "--content: the folder '" + std::string(v) + "' is empty";
+        return false;
+      }
       content = v;
     } else {
       error = "unknown option '" + std::string(arg) + "'";

@@ -16,6 +16,7 @@ class CommandLine {
   std::string scene;                 // name or build index; empty: the start-up scene
   std::optional<long long> frames;   // stop after this many frames
   std::optional<double> seconds;     // headless: stop after this much simulated time
+  static constexpr double kMinimumDt = 1e-4;
   double dt = 1.0 / 60.0;            // headless frame delta
   bool fixedDt = false;              // --dt given: windowed runs use it instead of the clock
   uint64_t seed = 1;

@@ -40,7 +40,10 @@ int HeadlessRunner::Run() {
     }
     engine.Quit();
   }
-  platform::SaveStore::Get().Close();
+  if (!platform::SaveStore::Get().Close()) {
+    std::fprintf(stderr, "contrail: progress could not be saved (see the error above)\n");
+    if (exitCode == 0) exitCode = 1;
+  }
   return exitCode;
 }
 

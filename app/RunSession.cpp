@@ -97,13 +97,17 @@ std::string RunSession::Report(long long frames, double seconds) const {
   // The coin levels count coins taken up from zero.
   const progress::LevelRow* row = progress::LevelTable::Row(level);
   const int coinsTaken = row && row->spawnAhead > 0 ? AllCraftCollisionControls::_stuntConter : 0;
+  // What the save file really holds: after a failed save the coins of the run are not in it.
+  platform::SaveStore& store = platform::SaveStore::Get();
+  store.Commit();
   char line[640];
   std::snprintf(line, sizeof line,
                 "{\"level\": %d, \"outcome\": \"%s\", \"stars\": %d, \"starsBefore\": %d, \"timeLeft\": %.2f, "
                 "\"coinsBefore\": %d, \"coinsAfter\": %d, \"checkpoints\": %d, \"coinsTaken\": %d, \"frames\": %lld, "
-                "\"seconds\": %.3f}",
+                "\"seconds\": %.3f%s}",
                 level, outcome, StarsOf(level), starsBefore_, missions::TimeCountDown::_countDownTimeLeft, coinsBefore_,
-                platform::SaveStore::Get().GetInt(progress::keys::Coins), checkpoints_, coinsTaken, frames, seconds);
+                store.StoredInt(progress::keys::Coins), checkpoints_, coinsTaken, frames, seconds,
+                store.unsavedChanges() > 0 ? ", \"saved\": false" : "");
   return line;
 }
 

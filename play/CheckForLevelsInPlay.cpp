@@ -1,5 +1,7 @@
 #include "play/CheckForLevelsInPlay.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 
@@ -380,8 +382,10 @@ void CheckForLevelsInPlay::ExperienceAndRank() {
   if (!row) return;
   const progress::Award& award = row->award;
   if (award.sets) {
-    store.SetInt(keys::exp, award.experience);
-    store.SetInt(keys::rank, award.ranks);
+    // Level 1's award sets a floor: played first after other levels, it must not take the
+    // experience and rank they earned away.
+    store.SetInt(keys::exp, std::max(store.GetInt(keys::exp), award.experience));
+    store.SetInt(keys::rank, std::max(store.GetInt(keys::rank), award.ranks));
     return;
   }
   if (award.experience == 0 && award.ranks == 0) return;

@@ -26,7 +26,7 @@ void SaveStore::Reset() {
   file_.reset();
   path_.clear();
   open_ = false;
-  failing_ = false;
+  failure_.clear();
 }
 
 bool SaveStore::OpenFile(const std::string& path) {
@@ -53,7 +53,10 @@ bool SaveStore::OpenFile(const std::string& path) {
     return false;
   }
   values_.reserve(rows.size());
-  for (auto& [key, value] : rows) values_.emplace(std::move(key), Slot{std::move(value), false});
+  for (auto& [key, value] : rows) {
+    StoreValue stored = value;
+    values_.emplace(std::move(key), Slot{std::move(value), false, std::move(stored), true});
+  }
   file_ = std::move(file);
   path_ = path;
   open_ = true;
@@ -66,11 +69,25 @@ void SaveStore::OpenMemory() {
   open_ = true;
 }
 
-void SaveStore::Close() {
+bool SaveStore::Close() {
   Commit();
+  const size_t lost = unsavedChanges();
+  if (lost > 0)
+    Log::Error("save store: progress could not be saved to " + path_ + " (" + failure_ + "); " + std::to_string(lost) +
+               (lost == 1 ? " change is" : " changes are") + " lost");
   if (file_) file_->Close();
   file_.reset();
   open_ = false;
+  return lost == 0;
+}
+
+int SaveStore::StoredInt(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0;
+  const Slot& slot = it->second;
+  if (path_.empty()) return GetInt(key);  // a memory store holds what it has
+  const int* value = slot.inFile ? std::get_if<int>(&slot.stored) : nullptr;
+  return value ? *value : 0;
 }
 
 int SaveStore::GetInt(std::string_view key) const {
@@ -128,19 +145,23 @@ void SaveStore::Commit() {
     if (written) written = file_->End(reason);
     if (!written) {
       file_->Rollback();
-      if (!failing_) {
+      if (reason != failure_) {
         Log::Error("save store: cannot write to " + path_ + ": " + reason + "; keeping " +
                    std::to_string(dirty_.size()) + " changes and retrying");
-        failing_ = true;
+        failure_ = reason;
       }
       return;
     }
-    if (failing_) {
+    if (!failure_.empty()) {
       Log::Info("save store: writing to " + path_ + " again");
-      failing_ = false;
+      failure_.clear();
     }
   }
-  for (Map::value_type* entry : dirty_) entry->second.dirty = false;
+  for (Map::value_type* entry : dirty_) {
+    entry->second.dirty = false;
+    entry->second.stored = entry->second.value;
+    entry->second.inFile = true;
+  }
   dirty_.clear();
 }
 

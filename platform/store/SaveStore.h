@@ -35,8 +35,9 @@ class SaveStore {
   bool OpenFile(const std::string& path);
   // A store that lives in memory only, for tests and for runs that must not touch the disk.
   void OpenMemory();
-  // Commits, then closes. Values stay readable; later writes stay in memory only.
-  void Close();
+  // Commits, then closes. Values stay readable; later writes stay in memory only. False (with
+  // an error saying so) when changes could not be written and are lost.
+  bool Close();
   bool IsOpen() const { return open_; }
 
   // A missing key or a value of another type reads as the type's zero.
@@ -51,8 +52,14 @@ class SaveStore {
   void SetString(std::string_view key, std::string_view value);
 
   // Writes every change since the last commit in one transaction; nothing to do when nothing
-  // changed. A failed write is reported once and retried with the next Commit.
+  // changed. A failed write is retried with the next Commit and reported whenever its reason
+  // changes (and when writing works again).
   void Commit();
+
+  // Changes that have not reached the file yet (0 for a memory store).
+  size_t unsavedChanges() const { return file_ ? dirty_.size() : 0; }
+  // The int as the file holds it (for a memory store: as the store holds it).
+  int StoredInt(std::string_view key) const;
 
   // A key of a family: ("BoughtCraft", 7) -> "BoughtCraft7".
   static std::string Key(std::string_view stem, int number);
@@ -63,6 +70,8 @@ class SaveStore {
   struct Slot {
     StoreValue value;
     bool dirty = false;
+    StoreValue stored;  // what the file holds
+    bool inFile = false;
   };
   struct KeyHash {
     using is_transparent = void;
@@ -80,7 +89,7 @@ class SaveStore {
   std::unique_ptr<SqliteStoreFile> file_;
   std::string path_;
   bool open_ = false;
-  bool failing_ = false;
+  std::string failure_;  // the reason last reported for a failed commit; empty while writing works
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/store/SqliteStoreFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -48,12 +50,56 @@ int Exec(sqlite3* db, const char* sql) {
   return Query(db, sql, [](sqlite3_stmt*) {});
 }
 
-// Only a file that is not a database or whose pages are broken is damaged; anything else (busy,
-// I/O, permissions) may pass, and such a file must not be moved.
-SqliteStoreFile::OpenResult Classify(int rc) {
+// Only a file that is not a database, whose pages are broken or whose header names a format
+// this SQLite cannot read ("unsupported file format") is damaged; anything else (busy, I/O,
+// permissions) may pass, and such a file must not be moved.
+SqliteStoreFile::OpenResult Classify(int rc, sqlite3* db) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? SqliteStoreFile::OpenResult::Damaged
-                                                               : SqliteStoreFile::OpenResult::Unusable;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return SqliteStoreFile::OpenResult::Damaged;
+  if (primary == SQLITE_ERROR && db && std::string_view(sqlite3_errmsg(db)) == "unsupported file format")
+    return SqliteStoreFile::OpenResult::Damaged;
+  return SqliteStoreFile::OpenResult::Unusable;
+}
+
+// What stands at path when it is not a file the store can use, in words that say what to do;
+// empty when path is free or a regular file (or a link to one).
+std::string WhatBlocks(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status link = fs::symlink_status(path, error);
+  if (error || link.type() == fs::file_type::not_found) return {};
+  if (link.type() == fs::file_type::symlink) {
+    const fs::file_status target = fs::status(path, error);
+    if (target.type() == fs::file_type::not_found)
+      return "it is a link to " + fs::read_symlink(path, error).string() +
+             ", which does not exist; remove the link or give another save file with --store";
+  }
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::directory: return "it is a folder; move the folder away or give another save file with --store";
+    case fs::file_type::fifo: return "it is a named pipe, not a file; remove it or give another save file with --store";
+    case fs::file_type::character:
+    case fs::file_type::block: return "it is a device, not a file; give a save file with --store";
+    case fs::file_type::socket: return "it is a socket, not a file; remove it or give another save file with --store";
+    default: return {};
+  }
+}
+
+// What an I/O error of SQLite means for the player.
+std::string Explain(int rc, sqlite3* db, const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  switch (rc & 0xff) {
+    case SQLITE_FULL: return "the disk is full; free some space so that progress can be saved";
+    case SQLITE_READONLY:
+      return "the file cannot be written; check the permissions of " + path + " and of the folder " + folder;
+    case SQLITE_CANTOPEN:
+      return "the file cannot be opened or created; check that the folder " + folder + " exists and can be written";
+    case SQLITE_IOERR:
+      return std::string("the disk reported an error (") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) +
+             "); check that " + path + " is on a working, writable disk with free space";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "access to " + path + " is denied; check its permissions";
+    default: return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
 }
 
 const char* TypeName(int type) {
@@ -83,15 +129,14 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::
       return OpenResult::Unusable;
     }
   }
-  std::error_code statusError;
-  if (std::filesystem::is_directory(path, statusError)) {
-    reason = "it is a folder";
+  if (std::string blocked = WhatBlocks(path); !blocked.empty()) {
+    reason = blocked;
     return OpenResult::Unusable;
   }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    reason = Explain(rc, db_, path);
     Close();
     return OpenResult::Unusable;
   }
@@ -108,13 +153,26 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db_, kOpenBusyMs);
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    reason = "the file is read-only";
+    // A file that cannot be written is no use to the game: set aside like a damaged one when its
+    // folder can take a fresh file, otherwise nothing can be saved there at all.
+    const std::string where = folder.empty() ? std::string(".") : folder.string();
     Close();
+    if (::access(where.c_str(), W_OK) == 0) {
+      reason = "the file cannot be written (it is read-only)";
+      return OpenResult::Damaged;
+    }
+    reason = "neither the file nor its folder " + where + " can be written; check their permissions";
     return OpenResult::Unusable;
   }
 
   bool fresh = false;
   OpenResult result = Check(fresh, reason);
+  if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+    // Known only once the header is read: a file whose header asks for a newer write format
+    // opens read-only, and nothing would ever be saved to it.
+    reason = "its header allows reading only (an unknown write format)";
+    result = OpenResult::Damaged;
+  }
   if (result == OpenResult::Ok) result = Configure(fresh, reason);
   if (result == OpenResult::Ok) result = Load(rows, reason);
   if (result != OpenResult::Ok) {
@@ -132,8 +190,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& rea
   int rc = Query(db_, "PRAGMA application_id",
                  [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int(row, 0); });
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return Classify(rc);
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
   }
   bool ours = false;
   std::string others;
@@ -147,8 +205,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& rea
     others += (others.empty() ? "" : ", ") + type + " \"" + name + "\"";
   });
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return Classify(rc);
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
   }
   if (!others.empty()) {
     reason = "it is not a save store of this game (it holds " + others + ")";
@@ -170,8 +228,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& rea
     if (lines++ == 0) verdict = Text(row, 0);
   });
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return Classify(rc);
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
   }
   if (lines != 1 || verdict != "ok") {
     reason = "it failed the integrity check (" + verdict + ")";
@@ -198,9 +256,9 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& 
     if (rc == SQLITE_OK) rc = Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
     if (rc == SQLITE_OK) rc = Exec(db_, "COMMIT");
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
-      reason = sqlite3_errmsg(db_);
+      reason = Explain(rc, db_, path_);
       Exec(db_, "ROLLBACK");
-      return Classify(rc);
+      return Classify(rc, db_);
     }
   }
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
@@ -210,8 +268,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& 
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &rollback_, nullptr);
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return Classify(rc);
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
   }
   return OpenResult::Ok;
 }
@@ -258,8 +316,8 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Load(std::vector<Row>& rows, std::s
     }
   });
   if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_);
-    return Classify(rc);
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
   }
   return OpenResult::Ok;
 }
@@ -268,7 +326,7 @@ bool SqliteStoreFile::Step(sqlite3_stmt* statement, std::string& reason) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-  reason = sqlite3_errmsg(db_);
+  reason = Explain(rc, db_, path_);
   return false;
 }
 

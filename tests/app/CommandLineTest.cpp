@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,12 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
       {{"--headless", "--frames", "ten"}, "--frames expects a whole number >= 0, got 'ten'"},
       {{"--headless", "--frames", "-3"}, "--frames expects a whole number >= 0, got '-3'"},
       {{"--headless", "--seconds", "nan"}, "--seconds expects a number >= 0, got 'nan'"},
-      {{"--headless", "--dt", "0"}, "--dt expects a number of seconds in (0, 1], got '0'"},
+      {{"--headless", "--dt", "0"}, "--dt expects a number of seconds from 0.0001 to 1, got '0'"},
+      {{"--headless", "--dt", "1e-7"}, "--dt expects a number of seconds from 0.0001 to 1, got '1e-7'"},
+      {{"--headless", "--dt", "inf"}, "--dt expects a number of seconds from 0.0001 to 1, got 'inf'"},
+      {{"--store", "--headless"}, "option --store needs a value, got the option '--headless'"},
+      {{"--headless", "--script", "--report"}, "option --script needs a value, got the option '--report'"},
+      {{"--headless", "--content", "/no/such/folder"}, "--content: there is no folder '/no/such/folder'"},
       {{"--headless", "--seed", "1.5"}, "--seed expects a whole number >= 0, got '1.5'"},
       {{"--headless", "--scene", ""}, "--scene needs a scene name or build index"},
       {{"--headless", "--level", "41"}, "--level expects a whole number from 1 to 40, got '41'"},
@@ -60,6 +68,16 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
     EXPECT_FALSE(Parse(b.args, c, error)) << b.message;
     EXPECT_EQ(error, b.message);
   }
+}
+
+TEST(CommandLine, AnEmptyContentFolderIsNamed) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("contrail-empty-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  CommandLine c;
+  std::string error;
+  EXPECT_FALSE(Parse({"--headless", "--content", empty.string()}, c, error));
+  EXPECT_EQ(error, "--content: the folder '" + empty.string() + "' is empty");
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -225,6 +225,23 @@ TEST_F(LevelEndTest, ExperienceIsGivenOncePerLevel) {
   EXPECT_EQ(store().GetInt("rank"), 7);
 }
 
+TEST_F(LevelEndTest, LevelOneFirstFinishedLastNeverLowersExperienceOrRank) {
+  struct Case {
+    int expBefore, rankBefore, exp, rank;
+  };
+  for (const Case& c : {Case{0, 0, 25, 1}, Case{10, 0, 25, 1}, Case{140, 6, 140, 6}, Case{25, 1, 25, 1}}) {
+    SCOPED_TRACE(c.expBefore);
+    store().OpenMemory();
+    store().SetInt("exp", c.expBefore);
+    store().SetInt("rank", c.rankBefore);
+    Start(1);
+    A::levelFinished = true;
+    Frame();
+    EXPECT_EQ(store().GetInt("exp"), c.exp);
+    EXPECT_EQ(store().GetInt("rank"), c.rank);
+  }
+}
+
 TEST_F(LevelEndTest, AwardsByLevel) {
   struct Award {
     int level, exp, rank;

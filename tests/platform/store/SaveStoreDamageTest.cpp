@@ -4,6 +4,8 @@
 #include <functional>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "tests/platform/store/StoreTestFiles.h"
@@ -83,6 +85,20 @@ const std::vector<DamageCase>& DamageCases() {
          }
          RawDb raw(path);
          raw.Exec("CREATE TRIGGER more AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 999999 WHERE key = 'Coins'; END");
+       }},
+      {"our file whose header asks for a newer write format (read-only to SQLite)",
+       [](const std::string& path) {
+         WriteLargeStore(path);
+         std::string bytes = ReadBytes(path);
+         bytes[18] = 3;
+         WriteBytes(path, bytes);
+       }},
+      {"our file whose header names an unsupported schema format",
+       [](const std::string& path) {
+         WriteLargeStore(path);
+         std::string bytes = ReadBytes(path);
+         bytes[47] = 9;
+         WriteBytes(path, bytes);
        }},
       {"our file with broken pages",
        [](const std::string& path) {
@@ -240,6 +256,33 @@ TEST(SaveStoreDamage, RowsThatAreNotValuesOfTheirKindAreSkippedAndKept) {
 
 // A path that cannot hold the file at all is reported and left alone; the game keeps running on
 // the values in memory.
+// What stands in the file's place is named with what to do about it, never a bare SQLite error.
+TEST(SaveStoreDamage, WhatBlocksTheFilesPlaceIsSaidPlainly) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir.File("gone/save.db"), dir.File("dangling"));
+  const struct {
+    std::string path;
+    const char* says;
+  } cases[] = {
+      {dir.File("folder"), "it is a folder; move the folder away or give another save file with --store"},
+      {dir.File("pipe"), "it is a named pipe, not a file"},
+      {"/dev/null", "it is a device, not a file"},
+      {dir.File("dangling"), "which does not exist; remove the link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    SaveStore store;
+    EXPECT_FALSE(store.OpenFile(c.path));
+    EXPECT_TRUE(log.Contains("error: save store: cannot use " + c.path + ": " )) << log.Text();
+    EXPECT_TRUE(log.Contains(c.says)) << log.Text();
+    EXPECT_FALSE(log.Contains("disk I/O error")) << log.Text();
+    EXPECT_TRUE(dir.SetAside().empty());
+  }
+}
+
 TEST(SaveStoreDamage, APathThatCannotHoldTheFileIsReportedAndLeftAlone) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder"));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cfloat>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -230,6 +233,50 @@ TEST(SaveStorePersistence, AFailedCommitKeepsItsChangesForTheNextOne) {
   EXPECT_EQ(after.GetInt("Coins"), 2);
   EXPECT_EQ(after.GetString("_namemale"), "K.T.ORLO");
   EXPECT_EQ(after.GetInt("exp"), 50);
+}
+
+// A disk that fills up during a run: the file size limit makes every write beyond it fail as a
+// full disk would. The run's changes are kept and retried, the failure is reported once per
+// reason, what is stored is known, and closing says plainly that progress is lost.
+TEST(SaveStorePersistence, AFullDiskIsReportedAndNothingCommittedGoesBack) {
+  TempDir dir;
+  const std::string path = dir.File("save.db");
+  SaveStore store;
+  ASSERT_TRUE(store.OpenFile(path));
+  store.SetInt("Coins", 250);
+  store.Commit();
+  ASSERT_EQ(store.StoredInt("Coins"), 250);
+
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = before;
+  full.rlim_cur = 48 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  LogCapture log;
+  store.SetInt("Coins", 760);
+  for (int i = 0; i < 40; ++i) store.SetString(SaveStore::Key("note", i), std::string(4000, 'x'));
+  store.Commit();
+  store.Commit();
+  store.SetInt("exp", 25);
+  store.Commit();
+  const bool closed = store.Close();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+
+  const std::string& text = log.Text();
+  ASSERT_NE(text.find("error: save store: cannot write to " + path), std::string::npos) << text;
+  EXPECT_EQ(text.find("cannot write"), text.rfind("cannot write")) << "one report for one reason:\n" << text;
+  EXPECT_EQ(text.find("disk I/O error;"), std::string::npos) << text;
+  EXPECT_FALSE(closed);
+  EXPECT_NE(text.find("progress could not be saved to " + path), std::string::npos) << text;
+  EXPECT_EQ(store.StoredInt("Coins"), 250) << "what the file holds";
+  EXPECT_EQ(store.GetInt("Coins"), 760) << "what the run had";
+
+  SaveStore after;
+  ASSERT_TRUE(after.OpenFile(path));
+  EXPECT_EQ(after.GetInt("Coins"), 250) << "the committed progress is intact";
+  EXPECT_EQ(dir.SetAside().size(), 0u);
 }
 
 class EnvironmentVariable {
