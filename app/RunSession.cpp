@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,15 +35,22 @@ bool RunSession::Prepare(int& exitCode) {
   coinsBefore_ = store.GetInt(progress::keys::Coins);
   starsBefore_ = StarsOf(options_.level ? *options_.level : CurrentLevel());
   if (!options_.script.empty()) {
+    // A folder opens as a stream that reads nothing: that would be an empty script that passes.
+    std::error_code statusError;
+    const bool isFile = std::filesystem::is_regular_file(options_.script, statusError);
     std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "contrail: cannot read script %s\n", options_.script.c_str());
+    std::ostringstream text;
+    if (in && isFile) text << in.rdbuf();
+    if (!in || !isFile || in.bad()) {
+      std::fprintf(stderr, "contrail: cannot read script %s: %s\n", options_.script.c_str(),
+                   !isFile && std::filesystem::exists(options_.script, statusError) ? "it is not a file"
+                                                                                    : "no such file or no permission");
       exitCode = 2;
       return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     script_ = std::make_unique<ScenarioScript>();
+    // Without --seconds nothing else ends a run that waits for hours of game time.
+    script_->SetWaitLimit(options_.seconds ? 0.0 : ScenarioScript::kWaitLimitSeconds);
     std::string error;
     if (!script_->Load(text.str(), options_.script, error)) {
       std::fprintf(stderr, "contrail: %s\n", error.c_str());

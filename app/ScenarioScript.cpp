@@ -1,5 +1,7 @@
 #include "app/ScenarioScript.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -328,6 +331,14 @@ bool ScenarioScript::Load(std::string_view text, std::string fileName, std::stri
         problem = "'" + w[4] + "' is not a whole number";
         ok = false;
       }
+      if (ok && w[2] == "int" && (c->value < INT_MIN || c->value > INT_MAX)) {
+        problem = "'" + w[4] + "' does not fit an int";
+        ok = false;
+      }
+      if (ok && w[2] == "float" && !std::isfinite(static_cast<float>(c->value))) {
+        problem = "'" + w[4] + "' does not fit a float";
+        ok = false;
+      }
     } else if (verb == "expect") {
       c->kind = Command::Expect;
       size_t used = ParseCondition(w, 1, c->condition, problem);
@@ -339,6 +350,11 @@ bool ScenarioScript::Load(std::string_view text, std::string fileName, std::stri
     } else if (verb == "load") {
       c->kind = Command::Load;
       ok = count(2, "load SCENE|INDEX");
+      double index = 0;
+      if (ok && ParseDouble(w[1], index) && (index != std::floor(index) || index < 0 || index > INT_MAX)) {
+        problem = "'" + w[1] + "' is not a build index";
+        ok = false;
+      }
     } else if (verb == "wait") {
       if (w.size() >= 2 && w[1] == "until") {
         c->kind = Command::WaitUntil;
@@ -356,6 +372,11 @@ bool ScenarioScript::Load(std::string_view text, std::string fileName, std::stri
       } else {
         c->kind = Command::Wait;
         ok = count(2, "wait SECONDS | wait until CONDITION timeout SECONDS") && number(w[1], c->seconds);
+      }
+      if (ok && waitLimit_ > 0 && c->seconds > waitLimit_) {
+        problem = "a wait of more than " + std::to_string(static_cast<int>(waitLimit_)) +
+                  " s needs --seconds to bound the run";
+        ok = false;
       }
     } else if (verb == "tap") {
       c->kind = Command::Tap;
@@ -456,8 +477,16 @@ ScenarioScript::Status ScenarioScript::Step(platform::Engine& engine, ScriptHook
       }
       case Command::Load: {
         double index = 0;
-        if (ParseDouble(a[1], index)) platform::SceneManager::LoadScene(static_cast<int>(index));
-        else platform::SceneManager::LoadScene(a[1]);
+        const auto& table = platform::SceneManager::BuildScenes();
+        if (ParseDouble(a[1], index)) {
+          if (index >= static_cast<double>(table.size()))
+            return fail(c, "there is no scene with build index " + a[1]);
+          platform::SceneManager::LoadScene(static_cast<int>(index));
+        } else {
+          if (!platform::Resources::Exists("scenes/" + a[1] + ".json"))
+            return fail(c, "there is no scene '" + a[1] + "'");
+          platform::SceneManager::LoadScene(a[1]);
+        }
         ++next_;
         return Status::Running;  // the load happens at the end of the coming frame
       }

@@ -69,6 +69,9 @@ class ScenarioScript {
   // Checks every line before anything runs; on a malformed line returns false with
   // "file:line: message".
   bool Load(std::string_view text, std::string fileName, std::string& error);
+  // Waits longer than this (seconds of game time) are refused at load; 0: no limit. Set before Load.
+  static constexpr double kWaitLimitSeconds = 3600;
+  void SetWaitLimit(double seconds) { waitLimit_ = seconds; }
 
   // Runs what is due before the next frame of dt seconds; Running until the script ends.
   Status Step(platform::Engine& engine, ScriptHooks& hooks, float dt);
@@ -83,6 +86,7 @@ class ScenarioScript {
   size_t next_ = 0;
   double waited_ = 0;
   bool waiting_ = false;
+  double waitLimit_ = kWaitLimitSeconds;
   std::string failure_;
   std::vector<platform::KeyCode> tappedKeys_;
   std::vector<std::string> tappedButtons_;

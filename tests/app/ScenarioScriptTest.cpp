@@ -3,6 +3,7 @@
 #include "app/ScenarioScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/store/SaveStore.h"
@@ -76,6 +77,12 @@ TEST_F(Scenario, MalformedLinesAreReportedWithTheirNumberBeforeAnythingRuns) {
       {"pad Z\n", "test.script:1: unknown gamepad button or axis 'Z' (A B X Y Start Back LB RB LS RS DPadUp DPadDown "
                    "DPadLeft DPadRight; axes LX LY RX RY LT RT)"},
       {"pad LX\n", "test.script:1: usage: pad AXIS VALUE [SECONDS]"},
+      {"store set int Coins 1e30\n", "test.script:1: '1e30' does not fit an int"},
+      {"store set float music 1e300\n", "test.script:1: '1e300' does not fit a float"},
+      {"load 1e308\n", "test.script:1: '1e308' is not a build index"},
+      {"load -1\n", "test.script:1: '-1' is not a build index"},
+      {"wait 86400\n", "test.script:1: a wait of more than 3600 s needs --seconds to bound the run"},
+      {"wait until active A timeout 1e9\n", "test.script:1: a wait of more than 3600 s needs --seconds to bound the run"},
   };
   for (auto& [text, message] : cases) {
     platform::SaveStore::Get().SetInt("Coins", 7);
@@ -85,6 +92,25 @@ TEST_F(Scenario, MalformedLinesAreReportedWithTheirNumberBeforeAnythingRuns) {
     EXPECT_EQ(error, message);
     EXPECT_EQ(platform::SaveStore::Get().GetInt("Coins"), 7);  // nothing ran
   }
+}
+
+TEST_F(Scenario, ALoadThatCannotHappenFailsTheScript) {
+  platform::SceneManager::SetBuildScenes({"health", "SceneMenu"});
+  for (const char* line : {"load 7\n", "load NoSuchScene\n"}) {
+    SCOPED_TRACE(line);
+    ScenarioScript s;
+    std::string error;
+    ASSERT_TRUE(s.Load(line, "test.script", error)) << error;
+    EXPECT_EQ(s.Step(engine, hooks, 0.02f), ScenarioScript::Status::Failed);
+    EXPECT_NE(s.failure().find("test.script:1: there is no scene"), std::string::npos) << s.failure();
+  }
+}
+
+TEST_F(Scenario, LongWaitsAreAllowedWhenTheRunIsBounded) {
+  ScenarioScript s;
+  s.SetWaitLimit(0);
+  std::string error;
+  EXPECT_TRUE(s.Load("wait 86400\n", "test.script", error)) << error;
 }
 
 TEST_F(Scenario, StoreWritesExpectationsWaitsAndTaps) {
