@@ -43,6 +43,8 @@ LocalizationManager::LocalizationManager() {
     dic1.emplace(entry.key, std::move(entry.chinese));
     dic2.emplace(std::move(entry.key), std::move(entry.english));
   }
+  if (dic1.empty())
+    platform::Log::Error(source + ": the text table holds no texts; labels keep the texts of the scene");
 }
 
 void LocalizationManager::setLang(std::string_view lan) {

@@ -1,6 +1,9 @@
 #include "progress/LocalizationText.h"
 
+#include <unordered_set>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "progress/LocalizationManager.h"
 
@@ -14,7 +17,14 @@ void LocalizationText::Update() { Refresh(); }
 
 std::optional<std::string> LocalizationText::TextFor(std::string_view key) {
   const std::string* value = LocalizationManager::GetInstance().GetValue(key);
-  if (!value) return std::nullopt;
+  if (!value) {
+    // Said once per key: a table that lost lines (cut short, emptied) shows as this list.
+    static std::unordered_set<std::string> reported;
+    if (reported.emplace(key).second)
+      platform::Log::Warning("text table \"" + std::string(LocalizationManager::kTablePath) + "\" has no key '" +
+                             std::string(key) + "' that a label asks for; the label keeps its text");
+    return std::nullopt;
+  }
   std::string text;
   text.reserve(value->size());
   for (std::size_t i = 0; i < value->size(); ++i) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -8,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/SaveStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/ButtonMgr.h"
@@ -62,6 +67,34 @@ TEST_F(LocalizedLabelsTest, LabelsShowTheTableTextAndFollowTheSwitchWithinOneFra
   EXPECT_EQ(label("Notice"),
             "Say no to harmful games and pirated copies.\nProtect yourself and beware of scams.\n"
             "Gaming in moderation is good for the mind; addiction harms the body.\nPlan your time well and enjoy a healthy life.");
+}
+
+TEST_F(LocalizedLabelsTest, AKeyMissingFromTheTableIsReportedOnceWhateverAsksForIt) {
+  ASSERT_TRUE(engine.scenes().LoadNowFromText(R"({"objects": [
+    {"name": "A", "components": [{"type": "Text", "text": "a"}, {"type": "LocalizationText", "key": "lost_key"}]},
+    {"name": "B", "components": [{"type": "Text", "text": "b"}, {"type": "LocalizationText", "key": "lost_key"}]}]})",
+                                              "labels.json"));
+  platform::LogCapture log;
+  for (int i = 0; i < 3; ++i) Frame();
+  const std::string& text = log.Text();
+  EXPECT_NE(text.find("warning: text table \"My/lang\" has no key 'lost_key'"), std::string::npos) << text;
+  EXPECT_EQ(text.find("lost_key"), text.rfind("lost_key")) << "once:\n" << text;
+  EXPECT_EQ(engine.activeScene().FindPath("A")->GetComponent<platform::Text>()->text, "a");
+}
+
+TEST_F(LocalizedLabelsTest, AnEmptyTableIsReported) {
+  const std::string previous = platform::Resources::ContentRoot();
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("contrail-texts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "My");
+  std::ofstream(root / "My" / "lang.txt") << "";
+  platform::Resources::SetContentRoot(root.string());
+  platform::LogCapture log;
+  LocalizationManager::ResetInstance();
+  EXPECT_TRUE(LocalizationManager::GetInstance().dic1.empty());
+  platform::Resources::SetContentRoot(previous);
+  std::filesystem::remove_all(root);
+  EXPECT_NE(log.Text().find("the text table holds no texts"), std::string::npos) << log.Text();
+  EXPECT_NE(log.Text().find(root.string() + "/My/lang"), std::string::npos) << log.Text();
 }
 
 TEST_F(LocalizedLabelsTest, LineBreakMarksBecomeLineFeeds) {
