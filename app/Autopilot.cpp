@@ -33,7 +33,6 @@ namespace {
 constexpr float kStickDegrees = 80;     // the stick's full travel in attitude degrees
 constexpr float kMaxBank = 45;          // degrees
 constexpr float kMaxClimb = 18;         // degrees
-constexpr float kCruiseAboveGround = 60;
 constexpr float kRotateSpeed = 55;      // forward speed at which the nose comes up on take-off
 
 // The landing of level 6: down the runway from the south, to a point inside the airfield box.
@@ -66,7 +65,8 @@ Vector3 Autopilot::PassAxis(const GameObject& target) {
   return target.transform().forward();
 }
 
-Autopilot::Autopilot(ScriptHooks& hooks) : hooks_(hooks), stunt_(std::make_unique<AutopilotStunt>()) {}
+Autopilot::Autopilot(ScriptHooks& hooks)
+    : hooks_(hooks), stunt_(std::make_unique<AutopilotStunt>()), strike_(hooks) {}
 Autopilot::~Autopilot() = default;
 
 void Autopilot::HoldBrake(bool held) {
@@ -111,6 +111,12 @@ bool Autopilot::FindGoal(const GameObject& player, Goal& goal) {
   using play::AllCraftCollisionControls;
   const int level = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
   if (AutopilotStunt::Handles(level)) return stunt_->FindGoal(level, player, goal);
+  if (AutopilotStrike::Aim aim; strike_.FindAim(level, player, aim)) {
+    goal.point = aim.point;
+    goal.axis = aim.axis;
+    goal.clearance = aim.clearance;
+    return true;
+  }
   // The arrow's order: the last present of enemy, stunt, rings, finish has the final say.
   GameObject* target = nullptr;
   for (const char* tag : {"enemy", "stunt", "RingsCheckPoints", "Finish"})
@@ -177,7 +183,7 @@ void Autopilot::Steer(const GameObject& player, const Goal& goal, float dt) {
   float ground = platform::Physics::Raycast(position + Vector3{0, -2, 0}, Vector3::down(), hit, 2000) ? hit.distance : 1000;
   // Near the runway the glide path itself keeps clear of the trees before it.
   const bool nearTheRunway = goal.landing && Vector3::Distance(position, goal.point) < 1000;
-  if (!nearTheRunway && ground < kCruiseAboveGround) climb = std::max(climb, 12.0f);
+  if (!nearTheRunway && ground < goal.clearance) climb = std::max(climb, 12.0f);
   climb = Mathf::Clamp(climb, -kMaxClimb, kMaxClimb);
   // A banked turn loses lift; pull a little more.
   climb += std::fabs(bank) * 0.15f;
@@ -227,6 +233,7 @@ void Autopilot::BeforeFrame(float dt) {
   SetThrottle(goal.throttle >= 0 ? goal.throttle : goal.landing ? 0.3f : 1.0f);
   HoldBrake(goal.brake);
   Steer(*player, goal, dt);
+  strike_.Press(platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen));
   // CONTRAIL_AUTOPILOT_TRACE=1 prints where it flies, once a second, for tuning.
   static const bool trace = std::getenv("CONTRAIL_AUTOPILOT_TRACE") != nullptr;
   if (trace && std::floor(time_) != std::floor(time_ - dt)) {

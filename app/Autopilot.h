@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutopilotStrike.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
 
@@ -37,6 +38,7 @@ class Autopilot {
     float throttle = -1;     // a set throttle (negative: full, or the landing's)
     bool brake = false;      // hold the brake button
     float yaw = 0;           // the yaw axis (rudder), -1..1
+    float clearance = 60;    // height above ground below which it climbs
   };
   // The direction to fly through a target: from its entry to its exit when it has a sibling
   // exit trigger, otherwise along the target's own forward axis.
@@ -60,6 +62,7 @@ class Autopilot {
   bool braking_ = false;
   platform::Ref<platform::Scrollbar> throttleBar_;
   std::unique_ptr<AutopilotStunt> stunt_;  // stunt, parking and calligraphy levels, level 7
+  AutopilotStrike strike_;                 // missile and fire levels
 };
 
 }  // namespace contrail

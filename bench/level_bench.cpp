@@ -54,7 +54,7 @@ void BM_LevelFrames(benchmark::State& state) {
   state.counters["x_real_time"] =
       benchmark::Counter(frames * dt * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LevelFrames)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelFrames)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Arg(4)->Arg(5)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(19)->Arg(20)->Arg(21)->Arg(22)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

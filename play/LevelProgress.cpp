@@ -10,6 +10,8 @@ const LevelProgress::Category LevelProgress::parking{progress::keys::parkingleve
 const LevelProgress::Category LevelProgress::calligraphy{progress::keys::calligraphylevels,
                                                           progress::keys::calligraphycompletion, 19};
 const LevelProgress::Category LevelProgress::balloon{progress::keys::balloonlevels, progress::keys::ballooncompletion, 23};
+const LevelProgress::Category LevelProgress::destroy{progress::keys::destroylevels, progress::keys::destroycompletion, -1};
+const LevelProgress::Category LevelProgress::rescue{progress::keys::waterrescue, progress::keys::waterrescuecompletion, 7};
 
 void LevelProgress::Story(int& chapter1LevelUnlock, int k) {
   if (chapter1LevelUnlock > k) return;

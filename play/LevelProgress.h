@@ -17,7 +17,7 @@ class LevelProgress {
     std::string_view completionKey;  // "stuntcompletion", ...
     int boundOffset;                 // "chapUnlockcounter" is raised only while it is <= k + this
   };
-  // The stunt, parking and calligraphy rule: level key = k if its copy <= k; completion key = k
+  // The category rule (stunt, parking, calligraphy, destroy, rescue): level key = k if its copy <= k; completion key = k
   // if its copy <= k and, with that write only, "chapUnlockcounter" = its copy + 1 while the copy
   // is <= k + the category's bound offset.
   static void CategoryLevel(const Category& category, int levelsCopy, int completionCopy, int chapUnlockCopy, int k);
@@ -27,6 +27,8 @@ class LevelProgress {
   static const Category parking;
   static const Category calligraphy;
   static const Category balloon;
+  static const Category destroy;  // bound k - 1
+  static const Category rescue;   // "waterrescue" / "waterrescuecompletion", bound k + 7
 };
 
 }  // namespace play

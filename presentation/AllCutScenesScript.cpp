@@ -15,7 +15,6 @@ REGISTER_COMPONENT(AllCutScenesScript) {
       .Field("waterfirePoint", &A::waterfirePoint)
       .Field("audioSource", &A::audioSource)
       .Field("soundOfMissile", &A::soundOfMissile)
-      .Field("levelNoOpen", &A::levelNoOpen)
       .Method("InstantitateMissile", &A::InstantitateMissile);
 }
 

@@ -2,8 +2,12 @@
 // The director of the intro cut-scenes, and the two flags through which a cut-scene tells the
 // level intro that it has ended. The intro (FadeInFadeOutForLevels) reads and clears the flags.
 //
+// What the director launches and when is the level's row (`cutSceneLaunch`, `cutSceneLaunchAfter`):
+// the missile with its launch sound (levels 4 and 11) or the water drop (5 and 19). The projectiles
+// (CutScenesMissileMove) end the cut-scene by hitting its target.
+//
 // Scene: on the cut-scene object; `missile` / `water` are templates launched from
-// `missilefirePoint` / `waterfirePoint` in levels 4 and 11 (missile) and 5 and 19 (water).
+// `missilefirePoint` / `waterfirePoint`; `audioSource` on the same object plays `soundOfMissile`.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -21,6 +25,8 @@ class AllCutScenesScript : public platform::Component {
   platform::Ref<platform::GameObject> missile, missilefirePoint, water, waterfirePoint;
   platform::Ref<platform::AudioSource> audioSource;
   platform::AudioClipHandle soundOfMissile;
+
+  // Per run.
   int levelNoOpen = 0;
 
   void Start() override;

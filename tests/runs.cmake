@@ -95,6 +95,15 @@ foreach(level_what 39:checkpoints 40:coinsTaken)
   set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
 endforeach()
 
+# The missile and fire levels, flown by the autopilot with the missile and water buttons.
+foreach(level 4 5 11 12 13 14 19 20 21 22)
+  add_test(NAME run_autopilot_strike_level_${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
+                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_strike_level_${level}.db ${level}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_autopilot_strike_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
+endforeach()
+
 # The same arguments give the same run, bit for bit.
 add_test(NAME run_headless_is_repeatable
          COMMAND sh -c "a=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && b=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && echo \"$a\" && [ \"$a\" = \"$b\" ]"

@@ -33,7 +33,9 @@
 #include "play/CheckForLevelsInPlay.h"
 #include "play/FadeInFadeOutForLevels.h"
 #include "play/ThreeTwoOneGoRace.h"
+#include "presentation/AllCutScenesScript.h"
 #include "presentation/CutSceneCraftStunt.h"
+#include "presentation/CutScenesMissileMove.h"
 #include "presentation/CutSceneTimeout.h"
 #include "progress/LevelCatalogue.h"
 #include "progress/LevelTable.h"
@@ -373,10 +375,27 @@ TEST_F(WorldContentTest, RaceStartAndIntroCutScenesAreWired) {
     ASSERT_TRUE(*cut);
     SCOPED_TRACE((*cut)->Path());
     EXPECT_FALSE((*cut)->activeSelf());
-    // Ended by a timeout or by a cut-scene craft meeting its target (played in
-    // tests/content/IntroCutScenesContentTest).
-    EXPECT_TRUE((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true) ||
-                (*cut)->GetComponentInChildren<presentation::CutSceneCraftStunt>(true));
+    // Ended by a timeout, by a cut-scene craft meeting its target (played in
+    // tests/content/IntroCutScenesContentTest), or by the projectile its director launches at its
+    // target.
+    const auto* director = (*cut)->GetComponentInChildren<presentation::AllCutScenesScript>(true);
+    if (!director) {
+      EXPECT_TRUE((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true) ||
+                  (*cut)->GetComponentInChildren<presentation::CutSceneCraftStunt>(true));
+      continue;
+    }
+    EXPECT_EQ((*cut)->GetComponentInChildren<presentation::CutSceneTimeout>(true), nullptr)
+        << "a second end would turn the fade back to black";
+    for (const GameObject* projectile : {director->missile.get(), director->water.get()}) {
+      ASSERT_NE(projectile, nullptr);
+      EXPECT_NE(projectile->GetComponent<presentation::CutScenesMissileMove>(), nullptr);
+    }
+    const GameObject& scene = **cut;
+    EXPECT_FALSE(All([&scene](GameObject& o) {
+                   return o.CompareTag("cutsceneenemy") && o.GetComponent<BoxCollider>() &&
+                          o.transform().IsChildOf(scene.transform());
+                 }).empty())
+        << "nothing for the projectile to hit";
   }
 }
 

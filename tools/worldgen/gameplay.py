@@ -7,6 +7,7 @@ import bindings as B
 import components as C
 import cutscenes_stunt
 import levels_race
+import levels_strike as S
 import levels_stunt
 import promos_stunt
 import world as W
@@ -136,8 +137,8 @@ def player():
              cockpitCamera="Player/CockpitCamera",
              OrbitCamera="OrbitCamera",
              **levels_stunt.craft_fields(), **levels_race.contact_fields()),
-    ] + levels_race.craft_components()
-    children += levels_race.player_children()
+    ] + levels_race.craft_components() + S.player_components(HUD, SCREEN)
+    children += levels_race.player_children() + S.player_children()
     (x, y, z), yaw = W.MARKERS[0]
     return obj(PLAYER, tag="Player", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0), components=comps,
                children=children)
@@ -192,7 +193,7 @@ def camera_rig():
     rig = obj("CameraRig", pos=(x, y + W.MARKER_LIFT, z), rot=(0, yaw, 0),
               components=[comp("AutoFollowCameraRig", target=PLAYER, moveSpeed=6, turnSpeed=2.5, rollSpeed=0.6,
                                followTilt=True, followInFixedStep=False)],
-              children=[pivot])
+              children=[pivot, S.camera_pivot_home()])
     orbit = obj("OrbitCamera", active=False,
                 components=[view(60, 0.5, 1),
                             comp("AudioListener"),
@@ -235,6 +236,10 @@ def cut_scenes():
     for name, pos, rot, first in CUT_SCENES:
         if name in scripted:
             out.append(scripted[name])
+            continue
+        stage = S.cut_scene(name, view)
+        if stage:
+            out.append(obj(name, active=False, components=stage["components"], children=stage["children"]))
             continue
         # The camera drifts slowly forward while the scene plays.
         drift = comp("Tween", property=0, to=vec((pos[0], pos[1] + 20, pos[2] + 120)), duration=4, playOnStart=True)
@@ -300,7 +305,8 @@ def promo_scenes():
         camera = obj(f"Promo{i}Camera", pos=cam, rot=look(cam, focus), components=[
             view(50, 1, 4),
             drift])
-        out.append(obj(f"Promo{i}", active=False, children=[camera, craft] + promos_stunt.extras(i, focus)))
+        out.append(obj(f"Promo{i}", active=False,
+                       children=[camera, craft] + promos_stunt.extras(i, focus) + S.promo_actors(i, focus)))
     return obj("PromoScenes", children=out)
 
 
@@ -331,6 +337,7 @@ def game_controller():
              _1234pilot=list(PILOT_PICTURES[0]), _1234FemalePilot=list(PILOT_PICTURES[1]),
              controlsOfCraft=HUD,
              jumpButton=f"{HUD}/ButtonJump", imageFuel=f"{HUD}/FuelGauge",
+             missileButton=f"{HUD}/MissileButton", level5_19_22ButtonThrowWater=f"{HUD}/WaterButton",
              promoScene=[f"PromoScenes/Promo{i}" for i in range(len(PROMO_VIEWS))],
              animRankGivenShowAfterFinish=f"{CANVAS}/ShowBarDollarRank/RankInsignia",
              rankImages=[f"{CANVAS}/ShowBarDollarRank/RankInsignia/Insignia{i}" for i in range(1, 11)],
@@ -526,7 +533,8 @@ def hud_buttons():
     fuel = ui("FuelGauge", at((0.5, 1), (300, 14), (0, -88)), [image([0.05, 0.08, 0.15, 0.7])], children=[
         ui("ImageFillFuel", stretch(), [image(BUTTON_HOT, imageType="Filled", fillMethod="Horizontal", fillAmount=1)])],
         active=False)
-    return [brake, air, yaw_l, yaw_r, camera, speed, pause, coins, jump, fuel]
+    return [brake, air, yaw_l, yaw_r, camera, speed, pause, coins, jump, fuel] + S.hud_controls(
+        HUD, ui, at, image, action, label)
 
 
 def pulse():
@@ -813,5 +821,5 @@ def objects():
 
 
 def prefabs():
-    return {"Explosion": explosion_prefab(), **levels_race.prefabs()}
+    return {"Explosion": explosion_prefab(), **levels_race.prefabs(), **S.prefabs()}
 

@@ -6,6 +6,7 @@ import math
 import components as C
 import levels_race
 import geometry as G
+import levels_strike
 import world as W
 from scene import obj
 
@@ -213,6 +214,7 @@ def level6():
 
 
 CONTENT = {1: level1, 2: level2, 3: level3, 6: level6, **levels_race.CONTENT}
+CONTENT.update(levels_strike.CONTENT)
 
 
 def level_roots():

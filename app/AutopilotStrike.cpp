@@ -1,0 +1,72 @@
+#include "app/AutopilotStrike.h"
+
+#include "app/ScenarioScript.h"
+#include "missions/StrikeLevels.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+
+namespace contrail {
+
+using platform::GameObject;
+using platform::Vector3;
+
+namespace {
+constexpr const char* kMissileButton = "Canvas/screenScenData/HudManager/MissileButton";
+constexpr const char* kWaterButton = "Canvas/screenScenData/HudManager/WaterButton";
+constexpr float kPullUpDistance = 450;  // closer than this to a target not yet hit: climb over it
+constexpr float kOverTarget = 180;
+constexpr float kOverFire = 110;        // well inside the fire's rescue area
+constexpr float kRingAim = 6;           // above a water ring's centre
+constexpr float kStrikeClearance = 25;  // over the sea, to point the nose at a boat
+constexpr float kRingClearance = 12;    // through a water ring, 18 above the sea
+constexpr float kCruiseClearance = 60;
+}  // namespace
+
+bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
+  const Vector3 here = player.transform().position();
+  if (missions::strike::IsMissileLevel(level)) {
+    GameObject* target = GameObject::FindWithTag("enemy");
+    if (!target) return false;
+    const Vector3 at = target->transform().position();
+    const float distance = Vector3::Distance(here, at);
+    aim.axis = Vector3::zero();
+    aim.point = distance < kPullUpDistance ? at + Vector3{0, kOverTarget, 0} : at;
+    aim.clearance = distance < 1600 ? kStrikeClearance : kCruiseClearance;
+    return true;
+  }
+  if (missions::strike::IsRescueLevel(level)) {
+    if (GameObject* ring = GameObject::FindWithTagContaining("stunt")) {
+      aim.point = ring->transform().position() + Vector3{0, kRingAim, 0};
+      aim.axis = ring->transform().forward();
+      aim.clearance = kRingClearance;
+      return true;
+    }
+    GameObject* fire = GameObject::FindWithTag("enemy");
+    if (!fire) return false;
+    aim.point = fire->transform().position() + Vector3{0, kOverFire, 0};
+    aim.axis = Vector3::zero();
+    aim.clearance = kCruiseClearance;
+    return true;
+  }
+  return false;
+}
+
+void AutopilotStrike::Press(int level) {
+  if (missions::strike::IsMissileLevel(level)) TapIfArmed(missileButton_, kMissileButton);
+  if (missions::strike::IsRescueLevel(level)) TapIfArmed(waterButton_, kWaterButton);
+}
+
+void AutopilotStrike::TapIfArmed(platform::Ref<platform::Button>& button, const char* path) {
+  if (!button) {
+    GameObject* g = platform::SceneManager::GetActiveScene().FindPath(path);
+    if (g) button = g->GetComponent<platform::Button>();
+    if (!button) return;
+  }
+  if (!button->isActiveAndEnabled() || !button->IsInteractable()) return;
+  std::string error;
+  hooks_.Tap(path, error);
+}
+
+}  // namespace contrail
