@@ -1,11 +1,11 @@
 #include "app/AutopilotStrike.h"
 
 #include "app/ScenarioScript.h"
-#include "missions/StrikeLevels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "progress/LevelTable.h"
 
 namespace contrail {
 
@@ -13,6 +13,12 @@ using platform::GameObject;
 using platform::Vector3;
 
 namespace {
+bool Counts(int level, progress::Counter counter) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  return row && row->counter == counter;
+}
+bool MissileLevel(int level) { return Counts(level, progress::Counter::MissileHit); }
+bool RescueLevel(int level) { return Counts(level, progress::Counter::FireWater); }
 constexpr const char* kMissileButton = "Canvas/screenScenData/HudManager/MissileButton";
 constexpr const char* kWaterButton = "Canvas/screenScenData/HudManager/WaterButton";
 constexpr float kPullUpDistance = 450;  // closer than this to a target not yet hit: climb over it
@@ -26,7 +32,7 @@ constexpr float kCruiseClearance = 60;
 
 bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
   const Vector3 here = player.transform().position();
-  if (missions::strike::IsMissileLevel(level)) {
+  if (MissileLevel(level)) {
     GameObject* target = GameObject::FindWithTag("enemy");
     if (!target) return false;
     const Vector3 at = target->transform().position();
@@ -36,7 +42,7 @@ bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
     aim.clearance = distance < 1600 ? kStrikeClearance : kCruiseClearance;
     return true;
   }
-  if (missions::strike::IsRescueLevel(level)) {
+  if (RescueLevel(level)) {
     if (GameObject* ring = GameObject::FindWithTagContaining("stunt")) {
       aim.point = ring->transform().position() + Vector3{0, kRingAim, 0};
       aim.axis = ring->transform().forward();
@@ -54,8 +60,8 @@ bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
 }
 
 void AutopilotStrike::Press(int level) {
-  if (missions::strike::IsMissileLevel(level)) TapIfArmed(missileButton_, kMissileButton);
-  if (missions::strike::IsRescueLevel(level)) TapIfArmed(waterButton_, kWaterButton);
+  if (MissileLevel(level)) TapIfArmed(missileButton_, kMissileButton);
+  if (RescueLevel(level)) TapIfArmed(waterButton_, kWaterButton);
 }
 
 void AutopilotStrike::TapIfArmed(platform::Ref<platform::Button>& button, const char* path) {

@@ -1,6 +1,5 @@
 #include "missions/MissileMove.h"
 
-#include "missions/StrikeLevels.h"
 #include "missions/TimeCountDown.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -9,6 +8,7 @@
 #include "play/LevelProgress.h"
 #include "play/StarRule.h"
 #include "presentation/FloatingText.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -88,15 +88,17 @@ int* MissileMove::StarsOf(int level) {
 }
 
 void MissileMove::EndResultOfLevelFinished() {
-  if (!strike::IsMissileLevel(levelNoOpen) || AllCraftCollisionControls::missileHitCounter > 0) return;
-  const float timeLeft = TimeCountDown::_countDownTimeLeft;
-  if (levelNoOpen == 4) {
-    play::LevelProgress::Story(chapter1LevelUnlock, 4);
-  } else {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (!row || row->counter != progress::Counter::MissileHit || AllCraftCollisionControls::missileHitCounter > 0) return;
+  const progress::Completion& c = row->completion;
+  if (c.progress == progress::ProgressKind::Story) {
+    play::LevelProgress::Story(chapter1LevelUnlock, c.k);
+  } else if (c.progress == progress::ProgressKind::Destroy) {
     play::LevelProgress::CategoryLevel(play::LevelProgress::destroy, destroyCurrentLevel, destroyCompletion,
-                                       chapUnlockCounter, levelNoOpen - 10);
+                                       chapUnlockCounter, c.k);
   }
-  play::StarRule::ApplyToLevel(levelNoOpen, *StarsOf(levelNoOpen), timeLeft, play::StarRule::A);
+  if (int* stars = StarsOf(c.starLevel); stars && c.stars == progress::StarSet::A)
+    play::StarRule::ApplyToLevel(c.starLevel, *stars, TimeCountDown::_countDownTimeLeft, play::StarRule::A);
   if (!AllCraftCollisionControls::levelFailed) AllCraftCollisionControls::levelFinished = true;
 }
 

@@ -1,6 +1,5 @@
 #include "missions/ShootandDestroyLevel4_11_14.h"
 
-#include "missions/StrikeLevels.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
 
@@ -39,13 +39,15 @@ REGISTER_COMPONENT(ShootandDestroyLevel4_11_14) {
 
 void ShootandDestroyLevel4_11_14::Start() {
   levelNoOpen = platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  missileLevel_ = row && row->counter == progress::Counter::MissileHit;
   if (!audioSource) audioSource = GetComponent<platform::AudioSource>();
   controlSound = false;
   missileFireControl = false;
 }
 
 void ShootandDestroyLevel4_11_14::Update() {
-  if (!strike::IsMissileLevel(levelNoOpen)) return;
+  if (!missileLevel_) return;
   hit = {};
   if (!platform::Physics::Raycast(transform().position(), transform().forward(), hit, kSightRange)) {
     if (imageOfDetection) imageOfDetection->SetActive(false);
@@ -88,7 +90,7 @@ void ShootandDestroyLevel4_11_14::PlaceMarkerOver(const GameObject& target) {
 }
 
 void ShootandDestroyLevel4_11_14::FireMissile(std::string name) {
-  if (name != "fire" || !strike::IsMissileLevel(levelNoOpen) || missileFireControl) return;
+  if (name != "fire" || !missileLevel_ || missileFireControl) return;
   if (audioSource && soundOfMissile) audioSource->PlayOneShot(soundOfMissile, 0.9f);
   if (!FireItem.empty() && FireItem[0]) {
     if (GameObject* missile = platform::Instantiate(*FireItem[0], transform().position(), transform().rotation()))

@@ -1,5 +1,6 @@
 #pragma once
-// The player craft's missile sight and launcher in the missile levels (4 and 11-14). Each frame
+// The player craft's missile sight and launcher in the missile levels (4 and 11-14: the rows that
+// count missile hits). Each frame
 // it looks straight ahead up to 1300 units: a target's detection volume (tag containing
 // "SpikeBall") in line arms the missile button, sounds the alarm and puts the marker over the
 // target (the object tagged "enemy") on screen; nothing in line disarms it. A press of the
@@ -57,6 +58,8 @@ class ShootandDestroyLevel4_11_14 : public platform::Component {
  private:
   void Arm(bool armed);
   void PlaceMarkerOver(const platform::GameObject& target);
+
+  bool missileLevel_ = false;  // the level is won by missile hits (its row counts them)
 };
 
 }  // namespace missions

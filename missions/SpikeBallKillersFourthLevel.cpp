@@ -1,12 +1,12 @@
 #include "missions/SpikeBallKillersFourthLevel.h"
 
-#include "missions/StrikeLevels.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
 #include "play/LevelProgress.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -40,7 +40,11 @@ void SpikeBallKillersFourthLevel::Start() {
   destroyCurrentLevel = store.GetInt(keys::destroylevels);
   destroyCompletion = store.GetInt(keys::destroycompletion);
   chapUnlockCounter = store.GetInt(keys::chapUnlockcounter);
-  spikeBallCounter = strike::TargetCount(levelNoOpen);
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  missileLevel_ = row && row->counter == progress::Counter::MissileHit;
+  removesParent_ = row && row->hitRemovesParent;
+  // The same start as the missiles' counter: the level's row.
+  spikeBallCounter = missileLevel_ ? row->counterStart : 0;
   // A detection left pending by the previous level (its scene is gone) must not block this one.
   controlUpdate = false;
   if (!_audioSource) _audioSource = GetComponent<platform::AudioSource>();
@@ -73,16 +77,17 @@ void SpikeBallKillersFourthLevel::Update() {
     Invoke(&SpikeBallKillersFourthLevel::HitBoatHide, 1.5f);
     controlUpdate = true;
   }
-  if (strike::IsMissileLevel(levelNoOpen) && spikeBallCounter <= 0) RecordCompletion();
+  if (missileLevel_ && spikeBallCounter <= 0) RecordCompletion();
 }
 
 void SpikeBallKillersFourthLevel::RecordCompletion() {
   // Repeated on every frame with a hit; the writes change nothing after the first.
-  if (levelNoOpen == 4) {
-    play::LevelProgress::Story(chapter1LevelUnlock, 4);
-  } else {
+  const progress::Completion& c = progress::LevelTable::Row(levelNoOpen)->completion;
+  if (c.progress == progress::ProgressKind::Story) {
+    play::LevelProgress::Story(chapter1LevelUnlock, c.k);
+  } else if (c.progress == progress::ProgressKind::Destroy) {
     play::LevelProgress::CategoryLevel(play::LevelProgress::destroy, destroyCurrentLevel, destroyCompletion,
-                                       chapUnlockCounter, levelNoOpen - 10);
+                                       chapUnlockCounter, c.k);
   }
   AllCraftCollisionControls::levelFinished = true;
 }
@@ -102,7 +107,7 @@ void SpikeBallKillersFourthLevel::HitBoatHide() {
   if (instantiatedObject) platform::Destroy(instantiatedObject.get());
   controlUpdate = false;
   if (GameObject* hitObject = currentHitObject) {
-    if (levelNoOpen == 4) {
+    if (!removesParent_) {
       platform::Destroy(hitObject);
     } else if (platform::Transform* parent = hitObject->transform().parent()) {
       platform::Destroy(&parent->gameObject());

@@ -52,6 +52,9 @@ class SpikeBallKillersFourthLevel : public platform::Component {
  private:
   const Objects* TargetsOf(int level) const;
   void RecordCompletion();
+
+  bool missileLevel_ = false;   // the level's row counts missile hits
+  bool removesParent_ = false;  // a hit removes the body's parent (the boats), else the body (the posts)
 };
 
 }  // namespace missions

@@ -8,6 +8,7 @@
 #include "play/LevelProgress.h"
 #include "play/StarRule.h"
 #include "presentation/FloatingText.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace missions {
@@ -60,39 +61,41 @@ void WaterMoveTowardsFire::OnCollisionEnter(const platform::Collision& collision
   AllCraftCollisionControls::misswaterinfoFireThrow = true;
   const bool allOut = AllCraftCollisionControls::_stuntFireWater <= 0;
   if (allOut) AllCraftCollisionControls::HideMiniMap();
-  if (levelNoOpen == 5) {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (!row || !row->hitRemovesParent) {
     platform::Destroy(fire);
   } else if (platform::Transform* parent = fire->transform().parent()) {
     platform::Destroy(&parent->gameObject());
   }
-  if (allOut) CompleteLevel();
+  if (allOut && row && row->counter == progress::Counter::FireWater) CompleteLevel(row->completion);
   Invoke(&WaterMoveTowardsFire::ControlCollission, 3.0f);
   Invoke(&WaterMoveTowardsFire::WaterDestroy, 2.0f);
 }
 
-void WaterMoveTowardsFire::CompleteLevel() {
-  const float timeLeft = TimeCountDown::_countDownTimeLeft;
-  if (levelNoOpen >= 19 && levelNoOpen <= 22) {
-    if (AllCraftCollisionControls::levelFailed) return;
+void WaterMoveTowardsFire::CompleteLevel(const progress::Completion& c) {
+  // The rescue levels record nothing once the level has failed; level 5 still writes its stars.
+  const bool failed = AllCraftCollisionControls::levelFailed;
+  if (failed && c.starsOnlyWhenFinished) return;
+  if (int* stars = StarsOf(c.starLevel); stars && c.stars == progress::StarSet::A)
+    play::StarRule::ApplyToLevel(c.starLevel, *stars, TimeCountDown::_countDownTimeLeft, play::StarRule::A);
+  if (failed && c.progressOnlyWhenFinished) return;
+  if (c.progress == progress::ProgressKind::Story) {
+    play::LevelProgress::Story(chapter1LevelUnlock, c.k);
+  } else if (c.progress == progress::ProgressKind::Rescue) {
     play::LevelProgress::CategoryLevel(play::LevelProgress::rescue, waterRescue, waterRescueCompletion,
-                                       chapUnlockCounter, levelNoOpen - 18);
-    play::StarRule::ApplyToLevel(levelNoOpen, *StarsOf(levelNoOpen), timeLeft, play::StarRule::A);
-    Invoke(&WaterMoveTowardsFire::DisplayLevelFinish, 0.1f);
-  } else if (levelNoOpen == 5) {
-    // Level 5 writes its stars even after a failure, but finishes only when it has not failed.
-    play::StarRule::ApplyToLevel(5, starL5, timeLeft, play::StarRule::A);
-    if (AllCraftCollisionControls::levelFailed) return;
-    Invoke(&WaterMoveTowardsFire::DisplayLevelFinish, 0.1f);
-    play::LevelProgress::Story(chapter1LevelUnlock, 5);
+                                       chapUnlockCounter, c.k);
   }
+  if (!failed) Invoke(&WaterMoveTowardsFire::DisplayLevelFinish, 0.1f);
 }
 
 int* WaterMoveTowardsFire::StarsOf(int level) {
   switch (level) {
+    case 5: return &starL5;
     case 19: return &starL19;
     case 20: return &starL20;
     case 21: return &starL21;
-    default: return &starL22;
+    case 22: return &starL22;
+    default: return nullptr;
   }
 }
 

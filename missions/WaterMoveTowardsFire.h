@@ -1,16 +1,17 @@
 #pragma once
 // A dropped water load of the fire levels. It moves straight towards the first object tagged
 // "enemy" (the fire) at 210 units/s without turning; its first hit on a fire pays the reward
-// text, counts the level's water/fire counter down and puts the fire out (in level 5 the object
-// hit, elsewhere its parent, which holds the rescue area too). The hit that brings the counter to
-// zero or below completes the level: progress, stars by rule A and, unless the level has failed,
-// `levelFinished` 0.1 s later. A load lives 6 s, or 2 s after its hit.
+// text, counts the level's water/fire counter down and puts the fire out (the object hit, or its
+// parent where the level's row says so: the whole burning boat). The hit that brings the counter to
+// zero or below completes the level as its row's completion says: stars by rule A, progress and,
+// unless the level has failed, `levelFinished` 0.1 s later. A load lives 6 s, or 2 s after its hit.
 //
 // Scene: the water template (RescueWaterFire.waterForFire): a dynamic rigid body without gravity
 // and a collider below the load's origin, so that it starts clear of the craft.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collision.h"
+#include "progress/LevelTable.h"
 
 namespace missions {
 
@@ -38,7 +39,7 @@ class WaterMoveTowardsFire : public platform::Component {
   void DisplayLevelFinish();
 
  private:
-  void CompleteLevel();
+  void CompleteLevel(const progress::Completion& completion);
   int* StarsOf(int level);
 };
 

@@ -381,7 +381,9 @@ void AllCraftCollisionControls::RecordProgress(const progress::Completion& c) {
       LevelProgress::CategoryLevel(LevelProgress::calligraphy, calligraphyCurrentLevel, calligraphyCompletion,
                                    chapUnlockCounter, c.k);
       break;
-    case ProgressKind::Race:  // written by the race finish itself
+    case ProgressKind::Race:     // written by the race finish itself
+    case ProgressKind::Destroy:  // by the missile (MissileMove) and the forward sensor
+    case ProgressKind::Rescue:   // by the water load (WaterMoveTowardsFire)
     case ProgressKind::None: break;
   }
 }

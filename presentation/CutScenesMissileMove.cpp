@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "presentation/AllCutScenesScript.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace presentation {
@@ -43,7 +44,8 @@ void CutScenesMissileMove::OnCollisionEnter(const platform::Collision& collision
   if (!other || !other->TagContains("cutsceneenemy") || activeAgain) return;
   AllCutScenesScript::fadeInOutInfo = true;
   activeAgain = true;
-  if (levelNoOpen == 4 || levelNoOpen == 11) {
+  const progress::LevelRow* row = progress::LevelTable::Row(levelNoOpen);
+  if (row && row->cutSceneLaunch == progress::CutSceneLaunch::Missile) {
     if (blast) {
       if (GameObject* effect = platform::Instantiate(*blast, transform().position(), transform().rotation()))
         effect->SetActive(true);

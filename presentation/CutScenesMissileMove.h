@@ -1,7 +1,8 @@
 #pragma once
 // The projectile of an intro cut-scene (missile or water drop). It flies along its nose and
 // homes on the object tagged "cutsceneenemy"; its hit ends the cut-scene (`fadeInOutInfo`),
-// removes the target and, in the missile intros (levels 4 and 11), leaves a blast with its sound.
+// removes the target and, in the missile intros (levels 4 and 11, whose rows launch a missile),
+// leaves a blast with its sound; the water drop of the other intros just disappears.
 // A projectile that never hits is gone after 5 s.
 //
 // Scene: the missile and water templates of AllCutScenesScript: a dynamic rigid body without

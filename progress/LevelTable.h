@@ -110,7 +110,7 @@ struct Goal {
 };
 
 enum class StarSet { None, A, B };
-enum class ProgressKind { None, Story, Race, Stunt, Parking, Calligraphy };
+enum class ProgressKind { None, Story, Race, Stunt, Parking, Calligraphy, Destroy, Rescue };
 enum class Ending {
   Finish,          // finish at once
   FinishAfter2s,   // LevelFinishedTimeDelay after 2 s unless levelFailed
@@ -126,6 +126,7 @@ struct Completion {
   bool starsAtShowEnd = false;  // the star rule runs when the closing show ends
   int figure = -1;              // closing-show figure (0..3: infinity, star, A, heart)
   bool progressOnlyWhenFinished = false;  // no progress when the level has already failed
+  bool starsOnlyWhenFinished = false;     // no stars either (the rescue levels' water hit)
 };
 
 // Coins per ring or stunt target by craft index.
@@ -214,6 +215,9 @@ struct LevelRow {
   bool controlsTour = false;   // the pointing tutorial of the first level
   bool ownHintSteps = false;   // the level runs its own hint steps instead of the common one
   bool keepsStars = true;      // has a "starl" key of its own
+  // A strike sensor's or a water load's hit removes the parent of the object hit (boats and
+  // burning boats) instead of the object itself (level 4's posts, level 5's flames).
+  bool hitRemovesParent = false;
 
   // Race opponents (WayPointMovmentAI): which of their four waypoint lists the level flies
   // (1..4; 0: they stay put) and their speeds towards waypoints 0, 1, 2, 3 and 4 on, units/s.
