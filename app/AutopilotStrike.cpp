@@ -1,9 +1,13 @@
 #include "app/AutopilotStrike.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/ScenarioScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "progress/LevelTable.h"
 
@@ -28,6 +32,10 @@ constexpr float kRingAim = 6;           // above a water ring's centre
 constexpr float kStrikeClearance = 25;  // over the sea, to point the nose at a boat
 constexpr float kRingClearance = 12;    // through a water ring, 18 above the sea
 constexpr float kCruiseClearance = 60;
+// A player presses again only when a press did not take: missiles fly about 3 s, a water load
+// is followed by the camera for 4 s.
+constexpr double kMissileTapInterval = 3.0;
+constexpr double kWaterTapInterval = 1.0;
 }  // namespace
 
 bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
@@ -60,19 +68,25 @@ bool AutopilotStrike::FindAim(int level, const GameObject& player, Aim& aim) {
 }
 
 void AutopilotStrike::Press(int level) {
-  if (MissileLevel(level)) TapIfArmed(missileButton_, kMissileButton);
-  if (RescueLevel(level)) TapIfArmed(waterButton_, kWaterButton);
+  if (MissileLevel(level)) TapIfArmed(missileButton_, kMissileButton, kMissileTapInterval);
+  if (RescueLevel(level)) TapIfArmed(waterButton_, kWaterButton, kWaterTapInterval);
 }
 
-void AutopilotStrike::TapIfArmed(platform::Ref<platform::Button>& button, const char* path) {
+void AutopilotStrike::TapIfArmed(platform::Ref<platform::Button>& button, const char* path, double interval) {
   if (!button) {
     GameObject* g = platform::SceneManager::GetActiveScene().FindPath(path);
     if (g) button = g->GetComponent<platform::Button>();
     if (!button) return;
   }
   if (!button->isActiveAndEnabled() || !button->IsInteractable()) return;
+  const double now = platform::Time::time();
+  if (now - lastTap_ < interval) return;
+  lastTap_ = now;
   std::string error;
-  hooks_.Tap(path, error);
+  const bool tapped = hooks_.Tap(path, error);
+  // CONTRAIL_AUTOPILOT_TRACE=1 prints each press, for tuning and for timing pictures.
+  static const bool trace = std::getenv("CONTRAIL_AUTOPILOT_TRACE") != nullptr;
+  if (trace && tapped) std::fprintf(stderr, "autopilot pressed %s at %.2f s\n", path, platform::Time::time());
 }
 
 }  // namespace contrail

@@ -34,10 +34,11 @@ class AutopilotStrike {
   void Press(int level);
 
  private:
-  void TapIfArmed(platform::Ref<platform::Button>& button, const char* path);
+  void TapIfArmed(platform::Ref<platform::Button>& button, const char* path, double interval);
 
   ScriptHooks& hooks_;
   platform::Ref<platform::Button> missileButton_, waterButton_;
+  double lastTap_ = -1e9;
 };
 
 }  // namespace contrail
