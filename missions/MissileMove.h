@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collision.h"
+#include "state/MissionState.h"
 
 namespace missions {
 
@@ -22,7 +23,7 @@ class MissileMove : public platform::Component {
   static constexpr float kSpeed = 230;     // units/s along the nose, and as much again towards the target
   static constexpr float kLifetime = 6;
   // A hit is being handled; shared by all missiles, cleared by every new missile.
-  static inline bool activeAgain = false;
+  static inline bool& activeAgain = state::MissionState::MissileMove::activeAgain;
 
   platform::Ref<platform::GameObject> blast;
   platform::AudioClipHandle clipSoundDestroy;

@@ -18,6 +18,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/core/Vector3.h"
 #include "platform/physics/RaycastHit.h"
+#include "state/MissionState.h"
 
 namespace missions {
 
@@ -26,8 +27,8 @@ class SpikeBallKillersFourthLevel : public platform::Component {
  public:
   using Objects = std::vector<platform::Ref<platform::GameObject>>;
 
-  static inline int spikeBallCounter = 0;   // targets still to destroy
-  static inline bool controlUpdate = false; // a detection is being processed
+  static inline int& spikeBallCounter = state::MissionState::SpikeBallKillersFourthLevel::spikeBallCounter;
+  static inline bool& controlUpdate = state::MissionState::SpikeBallKillersFourthLevel::controlUpdate;
 
   float sphereRadius = 5;
   float maxDistance = 30;

@@ -12,6 +12,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collision.h"
 #include "progress/LevelTable.h"
+#include "state/MissionState.h"
 
 namespace missions {
 
@@ -21,7 +22,8 @@ class WaterMoveTowardsFire : public platform::Component {
   static constexpr float kSpeed = 210;
   static constexpr float kLifetime = 6;
   // A load has hit a fire since the last load started; the craft's water button reads it.
-  static inline bool infoOfCollisionOfWaterwithFire = false;
+  static inline bool& infoOfCollisionOfWaterwithFire =
+      state::MissionState::WaterMoveTowardsFire::infoOfCollisionOfWaterwithFire;
 
   // Per run, read when the load starts.
   platform::Ref<platform::GameObject> target;

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/physics/Collision.h"
+#include "state/PresentationState.h"
 
 namespace presentation {
 
@@ -21,7 +22,8 @@ class CutScenesMissileMove : public platform::Component {
   static constexpr float kForwardSpeed = 230;
   static constexpr float kHomingSpeed = 1500;
   static constexpr float kLifetime = 5;
-  static inline bool activeAgain = false;  // a hit is being handled; shared by all cut-scene projectiles
+  // A hit is being handled; shared by all cut-scene projectiles.
+  static inline bool& activeAgain = state::PresentationState::CutScenesMissileMove::activeAgain;
 
   platform::Ref<platform::GameObject> blast;
   platform::AudioClipHandle clipSoundDestroy;

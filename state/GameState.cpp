@@ -38,11 +38,16 @@ void MissionState::Reset() {
   DestroySelf::parachuteWasted = false;
   DestroySelf::controlTrigger = false;
   CatchBalloons::_stuntCounter = 0;
+  MissileMove::activeAgain = false;
+  SpikeBallKillersFourthLevel::spikeBallCounter = 0;
+  SpikeBallKillersFourthLevel::controlUpdate = false;
+  WaterMoveTowardsFire::infoOfCollisionOfWaterwithFire = false;
 }
 
 void PresentationState::Reset() {
   fadeInOutInfo = false;
   part_1_FadeInOutInfo = false;
+  CutScenesMissileMove::activeAgain = false;
 }
 
 void FrontendState::Reset() {

@@ -1,7 +1,9 @@
 #pragma once
 // The class-wide fields of the mission actors, under their classes' own names: the level clock
 // (TimeCountDown), the race flags (EnemyCraftRacing, WayPointMovmentAI), the lost-item flag
-// (DestroySelf) and the catch counter (CatchBalloons). The classes publish them as references.
+// (DestroySelf), the catch counter (CatchBalloons), the missile and water latches (MissileMove,
+// WaterMoveTowardsFire) and the forward sensor's counter (SpikeBallKillersFourthLevel). The
+// classes publish them as references.
 namespace state {
 
 struct MissionState {
@@ -26,6 +28,18 @@ struct MissionState {
   struct CatchBalloons {
     // Catches still needed in the balloon level being played.
     static inline int _stuntCounter = 0;
+  };
+  struct MissileMove {
+    // A missile hit is being handled; every new missile clears it.
+    static inline bool activeAgain = false;
+  };
+  struct SpikeBallKillersFourthLevel {
+    static inline int spikeBallCounter = 0;   // targets still to destroy
+    static inline bool controlUpdate = false; // a detection is being processed
+  };
+  struct WaterMoveTowardsFire {
+    // A water load has hit a fire since the last load started.
+    static inline bool infoOfCollisionOfWaterwithFire = false;
   };
 
   static void Reset();

@@ -29,10 +29,6 @@ json Fire(const std::string& name, const Vector3& at) {
 
 class FireRescueTest : public play::test::PlayTestScene {
  protected:
-  void SetUp() override {
-    PlayTestScene::SetUp();
-    WaterMoveTowardsFire::infoOfCollisionOfWaterwithFire = false;
-  }
   // The craft (with the contact rules, so that water rings count too) carrying the water drop,
   // the HUD's water button, a camera pivot, the water template and the given objects.
   void Start(int level, std::vector<json> more, const Vector3& craftAt = {0, 100, 0}) {
@@ -197,7 +193,6 @@ TEST_F(FireRescueTest, CompletionByLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     PlayTestScene::SetUp();
-    WaterMoveTowardsFire::infoOfCollisionOfWaterwithFire = false;
     store().SetInt("waterrescuecompletion", c.rescueBefore);
     store().SetInt("chapUnlockcounter", c.chapBefore);
     Start(c.level, {Fire("Fire", {0, 60, 3000})});

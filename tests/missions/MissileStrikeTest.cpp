@@ -35,10 +35,6 @@ json Target(const std::string& name, const Vector3& at, bool active = true) {
 
 class MissileStrikeTest : public play::test::PlayTestScene {
  protected:
-  void SetUp() override {
-    PlayTestScene::SetUp();
-    MissileMove::activeAgain = false;
-  }
 
   // The craft at the origin looking along +z with its sight and launcher, a HUD with the missile
   // button and the marker, a missile template and the given targets.

@@ -32,11 +32,6 @@ json Target(const std::string& name, float z, bool active = true) {
 
 class CutSceneProjectileTest : public play::test::PlayTestScene {
  protected:
-  void SetUp() override {
-    PlayTestScene::SetUp();
-    AllCutScenesScript::fadeInOutInfo = false;
-    CutScenesMissileMove::activeAgain = false;
-  }
   void Start(int level, std::vector<json> more) {
     store().SetInt("LevelNoOpen", level);
     json objects = {Projectile("Missile", "CutScenesMissileMove"), Projectile("Water", "CutScenesMissileMove"),

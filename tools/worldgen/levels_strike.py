@@ -142,8 +142,8 @@ def flames(name, position=(0, 6, 0)):
         startColor=[1.0, 0.5, 0.1, 0.9], emissionRate=40, maxParticles=80, shapeAngle=20, fadeOut=True, additive=True,
         simulationSpace=1)])
     smoke = obj(f"{name}Smoke", pos=(0, 14, 0), rot=(-90, 0, 0), components=[comp(
-        "ParticleSystem", looping=True, playOnAwake=True, startLifetime=6, startSpeed=7, startSize=6, endSize=26,
-        startColor=[0.18, 0.18, 0.2, 0.75], emissionRate=10, maxParticles=80, shapeAngle=15, fadeOut=True,
+        "ParticleSystem", looping=True, playOnAwake=True, startLifetime=7, startSpeed=9, startSize=4, endSize=14,
+        startColor=[0.35, 0.35, 0.38, 0.45], emissionRate=8, maxParticles=70, shapeAngle=12, fadeOut=True,
         simulationSpace=1)])
     area = obj(f"{name}RescueArea", tag="Areaofrescue",
                components=[comp("SphereCollider", radius=RESCUE_RADIUS, isTrigger=True)])
@@ -207,7 +207,7 @@ def missile_prefab():
         C.rigidbody(mass=0.05, gravity=False),
         C.box_collider((1.4, 1.4, 12.0), center=(0, 0, 14.0)),
         comp("AudioSource", playOnAwake=False, spatialBlend=0, volume=1),
-        comp("MissileMove", blast="prefab:Explosion", clipSoundDestroy="explosion"),
+        comp("MissileMove", blast="prefab:StrikeBlast", clipSoundDestroy="explosion"),
     ], children=[
         _part("MissileBody", (0, 0, 0), None, TARGET_WHITE, rot=(90, 0, 0),
               mesh={"shape": "cylinder", "radius": 0.35, "height": 3.6, "segments": 8}),
@@ -228,10 +228,10 @@ def water_prefab():
         comp("SphereCollider", radius=5, center=vec((0, -9, 0))),
         comp("WaterMoveTowardsFire"),
     ], children=[
-        _part("WaterBlob", (0, -9, 0), None, WATER_BLUE, mesh={"shape": "sphere", "radius": 3, "segments": 10, "rings": 6}),
+        _part("WaterBlob", (0, -9, 0), None, WATER_BLUE, mesh={"shape": "sphere", "radius": 4, "segments": 10, "rings": 6}),
         obj("WaterSpray", pos=(0, -9, 0), components=[comp(
-            "ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.4, startSpeed=5, startSize=2.5,
-            endSize=6, startColor=[0.75, 0.9, 1.0, 0.85], emissionRate=80, maxParticles=140, shapeAngle=70,
+            "ParticleSystem", looping=True, playOnAwake=True, startLifetime=1.6, startSpeed=6, startSize=4,
+            endSize=11, startColor=[0.82, 0.94, 1.0, 0.9], emissionRate=140, maxParticles=240, shapeAngle=70,
             gravityModifier=0.4, fadeOut=True, simulationSpace=1)]),
     ])
 
@@ -246,6 +246,20 @@ def wreck_prefab():
     ])
 
 
+def strike_blast_prefab():
+    """A missile's hit: a fireball big enough to be seen from a kilometre, and a smoke column."""
+    return obj("StrikeBlast", components=[
+        comp("ParticleSystem", looping=False, playOnAwake=True, duration=1.2, startLifetime=1.8, startSpeed=30,
+             startSize=14, endSize=42, startColor=[1.0, 0.55, 0.12, 0.95], burstCount=90, emissionRate=0,
+             maxParticles=140, shapeAngle=180, gravityModifier=-0.2, fadeOut=True, additive=True, simulationSpace=1),
+    ], children=[
+        obj("StrikeBlastSmoke", components=[comp(
+            "ParticleSystem", looping=False, playOnAwake=True, duration=3, startLifetime=5, startSpeed=10,
+            startSize=12, endSize=36, startColor=[0.22, 0.22, 0.24, 0.7], burstCount=36, emissionRate=8,
+            maxParticles=90, shapeAngle=50, gravityModifier=-0.08, fadeOut=True, simulationSpace=1)]),
+    ])
+
+
 def splash_prefab():
     return obj("Splash", components=[comp(
         "ParticleSystem", looping=False, playOnAwake=True, duration=0.3, startLifetime=0.9, startSpeed=9,
@@ -255,7 +269,8 @@ def splash_prefab():
 
 
 def prefabs():
-    return {"Missile": missile_prefab(), "WaterDrop": water_prefab(), "Wreck": wreck_prefab(), "Splash": splash_prefab()}
+    return {"Missile": missile_prefab(), "WaterDrop": water_prefab(), "Wreck": wreck_prefab(), "Splash": splash_prefab(),
+            "StrikeBlast": strike_blast_prefab()}
 
 
 # ---- The player craft's parts and the HUD.
@@ -269,7 +284,7 @@ def player_components(hud, screen):
              soundOfMissile="missile_launch", alarmingTune="alarm", _instruction_Text=f"{panel}/InstructionText",
              panelInstructions=panel),
         comp("SpikeBallKillersFourthLevel", sphereRadius=5, maxDistance=40, layerMask=1 << TARGET_LAYER,
-             blastParticles="prefab:Explosion", destroyedBlastItem="prefab:Wreck", clipSoundDestroy="explosion",
+             blastParticles="prefab:StrikeBlast", destroyedBlastItem="prefab:Wreck", clipSoundDestroy="explosion",
              **target_arrays()),
         comp("RescueWaterFire", buttonThrowWater=f"{hud}/WaterButton", imageHighlighted="generated:ring",
              imageSimple="generated:circle", imageOfDetection=marker, waterForFire="prefab:WaterDrop",
@@ -286,7 +301,7 @@ def player_children():
         obj("SplashSensor", pos=(0, -0.6, 0), rot=(90, 0, 0),
             components=[comp("CheckWaterBubblesCreationRayCast", Waves="prefab:Splash")]),
         # Where the camera pivot goes while a water load falls: above and to the side.
-        obj("WaterDropView", pos=(-28, 14, 10)),
+        obj("WaterDropView", pos=(0, 22, -30)),
     ]
 
 
@@ -301,7 +316,7 @@ def hud_controls(hud, ui, at, image, action, label):
     missile = round_button("MissileButton", "FIRE", [action("Player", "ShootandDestroyLevel4_11_14", "FireMissile",
                                                             "fire")], 150)
     water = round_button("WaterButton", "WATER", [action("Player", "RescueWaterFire", "ThrowWater")], 150)
-    marker = ui("TargetMarker", at((0, 0), (90, 90)), [image([1.0, 0.25, 0.2, 0.95], "generated:ring",
+    marker = ui("TargetMarker", at((0, 0), (90, 90), pivot=(0.5, 0.5)), [image([1.0, 0.25, 0.2, 0.95], "generated:ring",
                                                               raycastTarget=False)], active=False)
     return [missile, water, marker]
 
