@@ -286,8 +286,10 @@ def player_components(hud, screen):
         comp("SpikeBallKillersFourthLevel", sphereRadius=5, maxDistance=40, layerMask=1 << TARGET_LAYER,
              blastParticles="prefab:StrikeBlast", destroyedBlastItem="prefab:Wreck", clipSoundDestroy="explosion",
              **target_arrays()),
+        # The water drop leaves the marker alone: it would hide it every frame in the missile levels,
+        # which have no rescue area.
         comp("RescueWaterFire", buttonThrowWater=f"{hud}/WaterButton", imageHighlighted="generated:ring",
-             imageSimple="generated:circle", imageOfDetection=marker, waterForFire="prefab:WaterDrop",
+             imageSimple="generated:circle", waterForFire="prefab:WaterDrop",
              cameraPosition="Player/WaterDropView", orignalPivotPosition="CameraRig/PivotHome",
              alarmingTune="alarm", _instruction_Text=f"{panel}/InstructionText", panelInstructions=panel),
     ]
