@@ -38,6 +38,24 @@ void Mesh::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 outward, Vector2
   }
 }
 
+const MeshTile::Level& MeshTile::LevelFor(float distance, float pixelsPerUnit, float maxPixels) const {
+  const Level* chosen = &levels.front();
+  for (const Level& level : levels) {
+    if (level.error * pixelsPerUnit > maxPixels * Mathf::Max(distance, 1e-3f)) break;
+    chosen = &level;
+  }
+  return *chosen;
+}
+
+int Mesh::triangleCount() const {
+  if (indices.empty()) return static_cast<int>(vertices.size() / 3);
+  if (tiles.empty()) return static_cast<int>(indices.size() / 3);
+  int n = 0;
+  for (const MeshTile& t : tiles)
+    if (!t.levels.empty()) n += t.levels.front().indexCount / 3;
+  return n;
+}
+
 void Mesh::RecalculateBounds() {
   if (vertices.empty()) {
     min_ = max_ = Vector3::zero();

@@ -1,7 +1,10 @@
 #pragma once
-// Triangle geometry for flat shading: three vertices per triangle, each carrying the normal of its
-// face. Triangles are wound so that Cross(b - a, c - a) points along that normal (out of the
-// solid); seen from the front they run clockwise, the renderer's front face.
+// Triangle geometry. Most shapes are built for flat shading: three vertices per triangle, each
+// carrying the normal of its face. Ground grids (terrain) share their vertices instead, with
+// smooth normals, and list their triangles in `indices`, cut into tiles that the renderer culls
+// one by one and draws at a level of detail chosen by distance. Triangles are wound so that
+// Cross(b - a, c - a) points along the normal (out of the solid); seen from the front they run
+// clockwise, the renderer's front face.
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -19,14 +22,49 @@ struct MeshVertex {
   std::uint8_t color[4] = {255, 255, 255, 255};
 };
 
+// How the renderer shades a mesh: plain lit colour and texture, ground coloured per pixel by height
+// and slope, or a sea surface with waves in the shader.
+enum class MeshSurface : std::uint8_t { Plain, Terrain, Water };
+
+// A rectangle of a ground grid: its bounds and the index ranges that draw it at each level of
+// detail, finest first. Every level keeps the tile's border at full resolution, so neighbouring
+// tiles meet without cracks whatever levels they are drawn at.
+struct MeshTile {
+  struct Level {
+    int firstIndex = 0;
+    int indexCount = 0;
+    int step = 1;        // grid cells per drawn cell
+    float error = 0;     // largest height difference from the finest level (mesh units)
+  };
+  Vector3 boundsMin;
+  Vector3 boundsMax;
+  std::vector<Level> levels;
+
+  // The coarsest level whose error, seen from `distance` away, covers at most maxPixels on the
+  // screen (pixelsPerUnit: pixels that one unit at unit distance covers). Needs a level.
+  const Level& LevelFor(float distance, float pixelsPerUnit, float maxPixels) const;
+};
+
 class Mesh {
  public:
   Mesh();
 
   std::vector<MeshVertex> vertices;
+  // Triangles as vertex indices; empty for meshes of three vertices per triangle.
+  std::vector<std::uint32_t> indices;
+  // Tiles of an indexed ground grid (terrain); empty: the whole mesh is drawn at once.
+  std::vector<MeshTile> tiles;
+  MeshSurface surface = MeshSurface::Plain;
+  // Terrain: the heights below which the ground is beach and above which it is snow (mesh units);
+  // colourByHeight false leaves the material's colour alone. Water: the height of the waves.
+  float shoreHeight = -1e30f;
+  float snowHeight = 1e30f;
+  bool colorByHeight = true;
+  float waveHeight = 0;
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
-  int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
+  // Triangles at full detail.
+  int triangleCount() const;
 
   // Adds a triangle; its vertices are reordered when needed so that the face looks towards
   // outward (any vector on the outer side), and all three take the face normal.

@@ -10,12 +10,15 @@
 //             ring lies in the x-y plane, so something moving along z passes through it
 //   capsule   radius (0.5), height (2) overall along y, segments (12), rings (8), centred
 //   plane     size [x, -, z] (10, -, 10) facing up, segments (1) cells per side, centred
-//   water     size [x, -, z] (100, -, 100), segments (24), waveHeight (0.6): a faceted sea
+//   water     size [x, -, z] (100, -, 100), segments (24), waveHeight (0.6): a flat sea of
+//             segments x segments cells whose waves the water shader draws
 //   terrain   size [x, maxHeight, z] (100, 20, 100) from the object's origin towards +x and +z;
 //             resolutionX / resolutionZ samples (65); heights (resolutionX * resolutionZ local
 //             y values, x fastest, rows along +z) or, without them, hills from seed (1) and
-//             roughness (0.5); shoreHeight: faces lower than it are sand; colorByHeight (true)
-//             paints sand, fields in three greens, rock on steep slopes and snow on the tops.
+//             roughness (0.5); shoreHeight: ground lower than it is sand (and sea bed further
+//             down); colorByHeight (true) lets the terrain shader paint sand, fields and
+//             meadows, rock on steep slopes and snow on the mountain tops. Drawn in tiles with
+//             levels of detail (Mesh.h).
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -173,36 +174,144 @@ float ValueNoise(int seed, float x, float z) {
   return Mathf::LerpUnclamped(a, b, tz);
 }
 
+// Ground grids are cut into tiles of this many cells a side; each is culled on its own and drawn
+// at its own level of detail.
+constexpr int kTileCells = 16;
+
+// The triangles of one tile drawn every `step` cells: cells away from the tile's border are two
+// triangles over their corners; cells on the border are fans whose border sides keep every grid
+// vertex, so the border matches any neighbour at any level.
+void AddTileTriangles(std::vector<std::uint32_t>& out, const Mesh& m, int nx, int tx0, int tz0, int cx, int cz,
+                      int step) {
+  auto index = [&](int i, int k) { return static_cast<std::uint32_t>(k * nx + i); };
+  auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vector3 pa = m.vertices[a].position, pb = m.vertices[b].position, pc = m.vertices[c].position;
+    const Vector3 ab = pb - pa, ac = pc - pa;
+    const float up = ab.z * ac.x - ab.x * ac.z;  // y of Cross(ab, ac)
+    if (up == 0) return;                         // collinear on the grid
+    out.push_back(a);
+    if (up > 0) {
+      out.push_back(b);
+      out.push_back(c);
+    } else {
+      out.push_back(c);
+      out.push_back(b);
+    }
+  };
+  const int tx1 = tx0 + cx, tz1 = tz0 + cz;
+  for (int k0 = tz0; k0 < tz1; k0 += step) {
+    const int k1 = std::min(k0 + step, tz1);
+    for (int i0 = tx0; i0 < tx1; i0 += step) {
+      const int i1 = std::min(i0 + step, tx1);
+      const bool south = k0 == tz0, north = k1 == tz1, west = i0 == tx0, east = i1 == tx1;
+      if (step == 1 || !(south || north || west || east)) {
+        if (((i0 + k0) / step) % 2 == 0) {
+          add(index(i0, k0), index(i1, k0), index(i1, k1));
+          add(index(i0, k0), index(i1, k1), index(i0, k1));
+        } else {
+          add(index(i0, k0), index(i1, k0), index(i0, k1));
+          add(index(i1, k0), index(i1, k1), index(i0, k1));
+        }
+        continue;
+      }
+      // Round the cell's edge: south west to east, east, north east to west, west.
+      std::vector<std::uint32_t> ring;
+      for (int i = i0; i < i1; i += south ? 1 : i1 - i0) ring.push_back(index(i, k0));
+      for (int k = k0; k < k1; k += east ? 1 : k1 - k0) ring.push_back(index(i1, k));
+      for (int i = i1; i > i0; i -= north ? 1 : i1 - i0) ring.push_back(index(i, k1));
+      for (int k = k1; k > k0; k -= west ? 1 : k1 - k0) ring.push_back(index(i0, k));
+      // Cells are even-sized (tiles with an odd side are drawn at full detail only), so the
+      // middle is a sample.
+      const std::uint32_t centre = index((i0 + i1) / 2, (k0 + k1) / 2);
+      for (size_t j = 0; j < ring.size(); ++j) add(centre, ring[j], ring[(j + 1) % ring.size()]);
+    }
+  }
+}
+
+// How far the tile drawn every `step` cells strays from the grid: the largest difference between
+// a sample and the bilinear surface over the corners of its drawn cell.
+float TileError(const std::vector<float>& y, int nx, int tx0, int tz0, int cx, int cz, int step) {
+  float worst = 0;
+  for (int k0 = tz0; k0 < tz0 + cz; k0 += step) {
+    const int k1 = std::min(k0 + step, tz0 + cz);
+    for (int i0 = tx0; i0 < tx0 + cx; i0 += step) {
+      const int i1 = std::min(i0 + step, tx0 + cx);
+      auto h = [&](int i, int k) { return y[static_cast<size_t>(k) * nx + i]; };
+      for (int k = k0; k <= k1; ++k)
+        for (int i = i0; i <= i1; ++i) {
+          const float u = static_cast<float>(i - i0) / (i1 - i0), v = static_cast<float>(k - k0) / (k1 - k0);
+          const float flat = (h(i0, k0) * (1 - u) + h(i1, k0) * u) * (1 - v) + (h(i0, k1) * (1 - u) + h(i1, k1) * u) * v;
+          worst = Mathf::Max(worst, Mathf::Abs(h(i, k) - flat));
+        }
+    }
+  }
+  return worst;
+}
+
 void BuildTerrain(Mesh& m, const MeshDescription& d) {
-  const std::vector<float> heights = MeshFactory::TerrainHeights(d);
+  const std::vector<float> y = MeshFactory::TerrainHeights(d);
   const int nx = d.resolutionX, nz = d.resolutionZ;
-  const Color sand{0.87f, 0.81f, 0.58f, 1}, rock{0.55f, 0.50f, 0.44f, 1}, snow{0.95f, 0.96f, 0.98f, 1};
-  const Color greens[3] = {{0.38f, 0.64f, 0.25f, 1}, {0.47f, 0.72f, 0.30f, 1}, {0.31f, 0.54f, 0.22f, 1}};
-  const float top = d.size.y > 0 ? d.size.y : 1;
-  BuildGrid(m, nx, nz, d.size.x, d.size.z, Vector3::zero(), heights,
-            [&](Vector3 a, Vector3 b, Vector3 c, int i, int k, int half) {
-              if (!d.colorByHeight) return Color::white();
-              const float h = (a.y + b.y + c.y) / 3.0f;
-              const float slope = Vector3::Cross(b - a, c - a).normalized().y;
-              if (d.hasShore && h < d.shoreHeight) return sand;
-              if (h > top * 0.85f) return snow;
-              if (Mathf::Abs(slope) < 0.75f || h > top * 0.6f) return rock;
-              // Fields come in patches: neighbouring cells share a green.
-              const std::uint32_t patch = Hash(static_cast<std::uint32_t>(i / 3) * 31U + static_cast<std::uint32_t>(k / 3) * 977U +
-                                               static_cast<std::uint32_t>(d.seed));
-              (void)half;
-              return greens[patch % 3];
-            });
+  const float dx = d.size.x / (nx - 1), dz = d.size.z / (nz - 1);
+  m.surface = MeshSurface::Terrain;
+  m.colorByHeight = d.colorByHeight;
+  if (d.hasShore) m.shoreHeight = d.shoreHeight;
+  // Snow on mountains only: above about four fifths of the top, and never below 600.
+  m.snowHeight = Mathf::Max(d.size.y * 0.78f, 600.0f);
+  auto h = [&](int i, int k) {
+    return y[static_cast<size_t>(Mathf::Clamp(k, 0, nz - 1)) * nx + static_cast<size_t>(Mathf::Clamp(i, 0, nx - 1))];
+  };
+  m.vertices.resize(static_cast<size_t>(nx) * nz);
+  for (int k = 0; k < nz; ++k)
+    for (int i = 0; i < nx; ++i) {
+      MeshVertex& v = m.vertices[static_cast<size_t>(k) * nx + i];
+      v.position = {dx * i, h(i, k), dz * k};
+      // Smooth normals from the neighbours' heights (one-sided at the edges).
+      const float wx = dx * static_cast<float>(Mathf::Min(i + 1, nx - 1) - Mathf::Max(i - 1, 0));
+      const float wz = dz * static_cast<float>(Mathf::Min(k + 1, nz - 1) - Mathf::Max(k - 1, 0));
+      v.normal = Vector3{(h(i - 1, k) - h(i + 1, k)) / wx, 1.0f, (h(i, k - 1) - h(i, k + 1)) / wz}.normalized();
+      v.uv = {static_cast<float>(i) / (nx - 1), static_cast<float>(k) / (nz - 1)};
+    }
+  // Tiles, and their index ranges level by level (all tiles' finest ranges first), so that tiles
+  // next to each other at the same level follow each other in the index buffer.
+  for (int tz0 = 0; tz0 < nz - 1; tz0 += kTileCells)
+    for (int tx0 = 0; tx0 < nx - 1; tx0 += kTileCells) {
+      MeshTile tile;
+      const int cx = Mathf::Min(kTileCells, nx - 1 - tx0), cz = Mathf::Min(kTileCells, nz - 1 - tz0);
+      float lo = h(tx0, tz0), hi = lo;
+      for (int k = tz0; k <= tz0 + cz; ++k)
+        for (int i = tx0; i <= tx0 + cx; ++i) lo = Mathf::Min(lo, h(i, k)), hi = Mathf::Max(hi, h(i, k));
+      tile.boundsMin = {dx * tx0, lo, dz * tz0};
+      tile.boundsMax = {dx * (tx0 + cx), hi, dz * (tz0 + cz)};
+      m.tiles.push_back(tile);
+    }
+  for (int step = 1;; step *= 2) {
+    size_t t = 0;
+    for (int tz0 = 0; tz0 < nz - 1; tz0 += kTileCells)
+      for (int tx0 = 0; tx0 < nx - 1; tx0 += kTileCells, ++t) {
+        const int cx = Mathf::Min(kTileCells, nx - 1 - tx0), cz = Mathf::Min(kTileCells, nz - 1 - tz0);
+        // A tile with an odd side (the last of a grid whose cells do not come in pairs) has no
+        // middle sample in its coarse cells: it keeps its full detail.
+        if (step > 1 && (cx % 2 || cz % 2)) continue;
+        MeshTile::Level level;
+        level.firstIndex = static_cast<int>(m.indices.size());
+        level.step = step;
+        AddTileTriangles(m.indices, m, nx, tx0, tz0, cx, cz, step);
+        level.indexCount = static_cast<int>(m.indices.size()) - level.firstIndex;
+        level.error = step == 1 ? 0 : TileError(y, nx, tx0, tz0, cx, cz, step);
+        m.tiles[t].levels.push_back(level);
+      }
+    if (step >= kTileCells) break;
+  }
 }
 
 void BuildWater(Mesh& m, const MeshDescription& d) {
+  // A flat surface in a few large cells; the waves are drawn by the shader.
   const int n = d.segments + 1;
-  std::vector<float> y(static_cast<size_t>(n) * n);
-  for (int k = 0; k < n; ++k)
-    for (int i = 0; i < n; ++i)
-      y[static_cast<size_t>(k) * n + i] = (Lattice(d.seed, i, k) - 0.5f) * d.waveHeight;
+  std::vector<float> y(static_cast<size_t>(n) * n, 0.0f);
   BuildGrid(m, n, n, d.size.x, d.size.z, {-d.size.x * 0.5f, 0, -d.size.z * 0.5f}, y,
             [](Vector3, Vector3, Vector3, int, int, int) { return Color::white(); });
+  m.surface = MeshSurface::Water;
+  m.waveHeight = d.waveHeight;
 }
 
 void BuildPlane(Mesh& m, const MeshDescription& d) {

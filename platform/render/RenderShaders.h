@@ -37,13 +37,22 @@ inline constexpr const char* kFogFunction = R"(
 uniform vec3 uCameraPosition;
 uniform vec4 uFog;  // x mode (0 linear, 1 exp, 2 exp2, -1 off), y density, z start, w end
 uniform vec3 uFogColor;
+// The fog of the scene's settings, and with it a haze that deepens with distance from the first
+// metres on, so that hills at different distances stand apart.
 float FogAmount(vec3 world) {
   if (uFog.x < 0.0) return 0.0;
   float d = distance(world, uCameraPosition);
-  if (uFog.x < 0.5) return clamp((d - uFog.z) / max(uFog.w - uFog.z, 1e-3), 0.0, 1.0);
-  if (uFog.x < 1.5) return 1.0 - exp(-uFog.y * d);
-  float k = uFog.y * d;
-  return 1.0 - exp(-k * k);
+  float haze = (1.0 - exp(-d * 0.00035)) * 0.55;
+  float fog;
+  if (uFog.x < 0.5) {
+    fog = clamp((d - uFog.z) / max(uFog.w - uFog.z, 1e-3), 0.0, 1.0);
+  } else if (uFog.x < 1.5) {
+    fog = 1.0 - exp(-uFog.y * d);
+  } else {
+    float k = uFog.y * d;
+    fog = 1.0 - exp(-k * k);
+  }
+  return max(fog, haze);
 }
 )";
 
@@ -73,13 +82,96 @@ void main() {
 }
 )";
 
+// Ground coloured per pixel by height and slope: beach below the shore line, fields and meadows in
+// three greens in patches, rock on steep faces, snow above the snow line, a darker and bluer sea
+// bed with depth; detail from the noise texture (four octaves in its four channels).
+inline constexpr const char* kTerrainFragmentBody = R"(
+uniform sampler2D uDetail;
+uniform vec4 uTerrain;  // x shore height, y snow height (world), z colour by height (0 or 1)
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 albedo = (texture(uTexture, vUv) * vColor).rgb;
+  float h = vWorld.y;
+  vec4 broad = texture(uDetail, vWorld.xz * 0.00023);  // cells of about 1100, 540, 270, 140 m
+  vec4 mid = texture(uDetail, vWorld.xz * 0.0021);     // 120, 60, 30, 15 m
+  vec4 fine = texture(uDetail, vWorld.xz * 0.021);     // 12, 6, 3, 1.5 m
+  if (uTerrain.z > 0.5) {
+    float slope = 1.0 - n.y;
+    vec3 meadow = vec3(0.34, 0.45, 0.21);
+    vec3 field = vec3(0.52, 0.54, 0.30);
+    vec3 wood = vec3(0.24, 0.35, 0.17);
+    vec3 scrub = vec3(0.44, 0.44, 0.32);
+    vec3 rock = vec3(0.47, 0.43, 0.38);
+    vec3 sand = vec3(0.76, 0.70, 0.53);
+    vec3 snow = vec3(0.93, 0.94, 0.97);
+    vec3 seabed = vec3(0.10, 0.22, 0.28);
+    // Fields and meadows in patches with soft edges, darker copses here and there.
+    vec3 c = mix(meadow, field, smoothstep(0.50, 0.58, broad.b * 0.75 + mid.r * 0.25));
+    c = mix(c, wood, smoothstep(0.60, 0.68, broad.a * 0.6 + mid.g * 0.4) * 0.8);
+    c *= 0.9 + 0.2 * mid.b;
+    c = mix(c, scrub, smoothstep(260.0, 480.0, h + (broad.g - 0.5) * 160.0));
+    float rocky = max(smoothstep(0.22, 0.36, slope + (mid.a - 0.5) * 0.14),
+                      smoothstep(560.0, 680.0, h + (broad.a - 0.5) * 160.0));
+    c = mix(c, rock * (0.82 + 0.36 * mid.g), rocky);
+    float snowy = smoothstep(uTerrain.y - 30.0, uTerrain.y + 30.0, h + (broad.b - 0.5) * 140.0 + (mid.r - 0.5) * 40.0);
+    c = mix(c, snow, snowy * (1.0 - smoothstep(0.45, 0.65, slope)));
+    float beach = 1.0 - smoothstep(uTerrain.x - 1.5, uTerrain.x + 1.0, h + (fine.g - 0.5) * 3.0);
+    c = mix(c, sand, beach);
+    c = mix(c, seabed, smoothstep(6.0, 30.0, uTerrain.x - h));
+    albedo *= c;
+  }
+  albedo *= 0.8 + 0.3 * (fine.b * 0.55 + texture(uDetail, vWorld.xz * 0.11).a * 0.45);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 lit = albedo * (uAmbient + uLightColor * diffuse);
+  outColor = vec4(mix(lit, uFogColor, FogAmount(vWorld)), 1.0);
+}
+)";
+
+// The sea: flat geometry, waves as travelling slopes in the normal; the sky reflected by the
+// Fresnel term, a glint of the sun, and the surface's alpha (clear water over the sea bed) giving
+// way to the reflection at grazing angles.
+inline constexpr const char* kWaterFragmentBody = R"(
+uniform sampler2D uDetail;
+uniform vec4 uWater;  // x wave height, y time (s)
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+vec2 Wave(vec2 p, vec2 dir, float frequency, float speed, float slope) {
+  return dir * (slope * cos(dot(p, dir) * frequency + uWater.y * speed));
+}
+void main() {
+  vec4 albedo = texture(uTexture, vUv) * vColor;
+  vec2 p = vWorld.xz;
+  float d = distance(vWorld, uCameraPosition);
+  float amplitude = clamp(uWater.x, 0.0, 4.0) * (1.0 - 0.8 * smoothstep(200.0, 2500.0, d));
+  vec2 g = Wave(p, vec2(0.80, 0.60), 0.045, 1.1, 0.10) + Wave(p, vec2(-0.35, 0.94), 0.090, 1.7, 0.07) +
+           Wave(p, vec2(0.97, -0.24), 0.170, 2.3, 0.05) + Wave(p, vec2(-0.70, -0.71), 0.33, 3.1, 0.035);
+  vec4 ripple = texture(uDetail, p * 0.012 + vec2(uWater.y * 0.004, uWater.y * 0.003));
+  g += (ripple.rg - 0.5) * 0.25;
+  vec3 n = normalize(vec3(-g.x * amplitude, 1.0, -g.y * amplitude));
+  vec3 v = normalize(uCameraPosition - vWorld);
+  float facing = max(dot(n, v), 0.0);
+  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  vec3 r = reflect(-v, n);
+  // The reflected sky leans to the zenith's blue: waves tilt towards it more than a mirror would.
+  vec3 sky = mix(uSkyHorizon, uSkyZenith, 0.35 + 0.65 * pow(clamp(r.y, 0.0, 1.0), 0.5));
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 body = albedo.rgb * (uAmbient + uLightColor * (0.35 + 0.65 * diffuse));
+  vec3 c = mix(body, sky, clamp(fresnel, 0.0, 0.6));
+  float toward = max(dot(r, -uLightDirection), 0.0);
+  c += uLightColor * (pow(toward, 400.0) * 2.5 + pow(toward, 40.0) * 0.12);
+  float alpha = mix(albedo.a, 1.0, clamp(fresnel * 1.5, 0.0, 1.0));
+  outColor = vec4(mix(c, uFogColor, FogAmount(vWorld)), alpha);
+}
+)";
+
 // The sky dome: a triangle over the whole viewport, coloured by view direction.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 out vec2 vNdc;
 void main() {
   vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vNdc = p;
-  gl_Position = vec4(p, 0.999999, 1.0);
+  // On the far plane: drawn after the solid meshes, it colours only what they left uncovered.
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

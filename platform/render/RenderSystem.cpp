@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DetailNoise.h"
 #include "platform/render/GlShader.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/Light.h"
@@ -56,21 +57,29 @@ struct Item {
   Matrix4x4 model;
   Vector3 center;
   float radius;
+  float scale;
   int layer;
   bool mirrored;
 };
 
+// Tiled meshes (terrain) are culled tile by tile against their own pose, so each renderer of one
+// is a batch of its own (owner); other meshes batch across renderers (owner 0).
 struct BatchKey {
   std::uint64_t mesh;
   std::uint64_t texture;
   std::uint8_t flags;
+  const void* owner;
   bool operator==(const BatchKey&) const = default;
 };
 struct BatchKeyHash {
   size_t operator()(const BatchKey& k) const {
-    return std::hash<std::uint64_t>()(k.mesh * 1000003ull ^ k.texture * 7919ull ^ k.flags);
+    return std::hash<std::uint64_t>()(k.mesh * 1000003ull ^ k.texture * 7919ull ^ k.flags ^
+                                      reinterpret_cast<std::uintptr_t>(k.owner) * 31ull);
   }
 };
+
+// Detail of a tiled mesh: the coarsest level whose height error stays under this many pixels.
+constexpr float kTileErrorPixels = 2.0f;
 enum : std::uint8_t { kTransparent = 1, kUnlit = 2, kDoubleSided = 4, kMirrored = 8 };
 
 struct Batch {
@@ -79,7 +88,15 @@ struct Batch {
   const Texture* texture;
   std::vector<Instance> instances;
   float nearest = 0;
+  const Item* item = nullptr;  // the renderer of a tiled mesh
 };
+
+// Distance from a point to a box (zero inside).
+float DistanceToBox(Vector3 p, Vector3 lo, Vector3 hi) {
+  const Vector3 d{Mathf::Max(Mathf::Max(lo.x - p.x, 0.0f), p.x - hi.x), Mathf::Max(Mathf::Max(lo.y - p.y, 0.0f), p.y - hi.y),
+                  Mathf::Max(Mathf::Max(lo.z - p.z, 0.0f), p.z - hi.z)};
+  return d.magnitude();
+}
 
 std::vector<Plane> FrustumPlanes(const Matrix4x4& m) {
   std::vector<Plane> planes;
@@ -121,8 +138,11 @@ Sky* FindSky() {
 
 struct RenderSystem::Gpu {
   GlShader mesh;
+  GlShader terrain;
+  GlShader water;
   GlShader sky;
   GlShader sprite;
+  GlTexture detail;
   GLuint emptyVao = 0;
   GLuint instanceBuffer = 0;
   GLsizeiptr instanceCapacity = 0;
@@ -134,7 +154,9 @@ struct RenderSystem::Gpu {
   struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
+    GLuint ibo = 0;
     int vertices = 0;
+    int indices = 0;
     std::weak_ptr<const Mesh> source;
     long long lastUsed = 0;
   };
@@ -153,6 +175,10 @@ struct RenderSystem::Gpu {
   std::vector<Batch> batches;
   std::vector<SpriteVertex> sprites;
   std::vector<std::pair<float, int>> order;
+  struct Range {
+    int first, count;
+  };
+  std::vector<Range> ranges;
   Ref<Sky> skyRef;
   const Scene* skyScene = nullptr;
   long long skySearchFrame = -1000;
@@ -163,12 +189,16 @@ struct RenderSystem::Gpu {
     // Without a context (torn down first) the driver has freed everything already.
     if (!SDL_GL_GetCurrentContext()) {
       mesh = GlShader();
+      terrain = GlShader();
+      water = GlShader();
       sky = GlShader();
       sprite = GlShader();
+      detail = GlTexture();
       return;
     }
     for (auto& [id, m] : meshes) {
       glDeleteBuffers(1, &m.vbo);
+      if (m.ibo) glDeleteBuffers(1, &m.ibo);
       glDeleteVertexArrays(1, &m.vao);
     }
     glDeleteBuffers(1, &instanceBuffer);
@@ -179,9 +209,14 @@ struct RenderSystem::Gpu {
 
   bool Build(std::string& error) {
     const std::string meshFs = std::string(shaders::kMeshFragmentHead) + shaders::kFogFunction + shaders::kMeshFragmentBody;
+    const std::string terrainFs =
+        std::string(shaders::kMeshFragmentHead) + shaders::kFogFunction + shaders::kTerrainFragmentBody;
+    const std::string waterFs = std::string(shaders::kMeshFragmentHead) + shaders::kFogFunction + shaders::kWaterFragmentBody;
     const std::string spriteFs =
         std::string(shaders::kSpriteFragmentHead) + shaders::kFogFunction + shaders::kSpriteFragmentBody;
     if (!mesh.Build(shaders::kMeshVertex, meshFs.c_str(), error)) return false;
+    if (!terrain.Build(shaders::kMeshVertex, terrainFs.c_str(), error)) return false;
+    if (!water.Build(shaders::kMeshVertex, waterFs.c_str(), error)) return false;
     if (!sky.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     if (!sprite.Build(shaders::kSpriteVertex, spriteFs.c_str(), error)) return false;
     glGenVertexArrays(1, &emptyVao);
@@ -199,6 +234,8 @@ struct RenderSystem::Gpu {
     glBindVertexArray(0);
     const std::uint8_t px[4] = {255, 255, 255, 255};
     white.Upload(1, 1, px, GlTexture::Filter::Nearest, GlTexture::Wrap::Repeat);
+    const std::vector<std::uint8_t> noise = DetailNoise::Rgba(256);
+    detail.Upload(256, 256, noise.data(), GlTexture::Filter::Linear, GlTexture::Wrap::Repeat, true);
     return true;
   }
 
@@ -226,6 +263,13 @@ struct RenderSystem::Gpu {
       for (GLuint a = 4; a <= 12; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
+      }
+      if (!source->indices.empty()) {
+        m.indices = static_cast<int>(source->indices.size());
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);  // kept by the vertex array
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(source->indices.size() * sizeof(std::uint32_t)),
+                     source->indices.data(), GL_STATIC_DRAW);
       }
       glBindVertexArray(0);
       it = meshes.emplace(source->id(), m).first;
@@ -258,6 +302,7 @@ struct RenderSystem::Gpu {
     for (auto it = meshes.begin(); it != meshes.end();) {
       if (it->second.source.expired()) {
         glDeleteBuffers(1, &it->second.vbo);
+        if (it->second.ibo) glDeleteBuffers(1, &it->second.ibo);
         glDeleteVertexArrays(1, &it->second.vao);
         it = meshes.erase(it);
       } else {
@@ -274,6 +319,41 @@ struct RenderSystem::Gpu {
       glDrawArrays(mode, first, count);
     else
       glDrawArraysInstanced(mode, first, count, instances);
+    ++drawCalls;
+  }
+  // Draws the tiles of a tiled mesh that the frustum holds, each at the coarsest level whose
+  // height error stays under kTileErrorPixels on the screen; tiles that follow each other in the
+  // index buffer go in one call. Returns the triangles drawn.
+  int DrawTiles(const Item& item, const std::vector<Plane>& planes, Vector3 eye, float pixelsPerUnit) {
+    const Vector3 localEye = item.model.inverse().MultiplyPoint3x4(eye);
+    ranges.clear();
+    for (const MeshTile& tile : item.mesh->tiles) {
+      if (tile.levels.empty()) continue;
+      const Vector3 centre = item.model.MultiplyPoint3x4((tile.boundsMin + tile.boundsMax) * 0.5f);
+      const float radius = (tile.boundsMax - tile.boundsMin).magnitude() * 0.5f * item.scale;
+      if (!SphereVisible(planes, centre, radius)) continue;
+      const float distance = Mathf::Max(DistanceToBox(localEye, tile.boundsMin, tile.boundsMax) * item.scale, 1.0f);
+      const MeshTile::Level& chosen = tile.LevelFor(distance, pixelsPerUnit * item.scale, kTileErrorPixels);
+      ranges.push_back({chosen.firstIndex, chosen.indexCount});
+    }
+    std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
+    int triangles = 0;
+    for (size_t i = 0; i < ranges.size();) {
+      Range run = ranges[i++];
+      while (i < ranges.size() && ranges[i].first == run.first + run.count) run.count += ranges[i++].count;
+      DrawIndexed(run.first, run.count, 1);
+      triangles += run.count / 3;
+    }
+    return triangles;
+  }
+
+  void DrawIndexed(GLint first, GLsizei count, GLsizei instances) {
+    if (count <= 0 || instances <= 0) return;
+    const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
+    if (instances == 1)
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+    else
+      glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, instances);
     ++drawCalls;
   }
 };
@@ -355,7 +435,7 @@ void RenderSystem::Render() {
     const float det3 = Vector3::Dot(Vector3::Cross(m.GetColumn(0).ToVector3(), m.GetColumn(1).ToVector3()),
                                     m.GetColumn(2).ToVector3());
     g.items.push_back(Item{&r, mesh.get(), m, m.MultiplyPoint3x4(mesh->boundsCenter()), mesh->boundingRadius() * scale,
-                           r.gameObject().layer(), det3 < 0});
+                           scale, r.gameObject().layer(), det3 < 0});
     g.MeshFor(mesh);
     (void)g.TextureFor(r.material().mainTexture);
   });
@@ -402,8 +482,12 @@ void RenderSystem::Render() {
         break;
     }
 
-    if (camera->clearFlags == CameraClearFlags::Skybox) {
-      glDisable(GL_DEPTH_TEST);
+    // The sky after the solid meshes, on the far plane with the depth test: its costly clouds are
+    // worked out only where nothing solid covers it. Blended meshes follow over it.
+    auto drawSky = [&] {
+      if (camera->clearFlags != CameraClearFlags::Skybox) return;
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
       glDisable(GL_BLEND);
       glDisable(GL_CULL_FACE);
       glDepthMask(GL_FALSE);
@@ -429,7 +513,7 @@ void RenderSystem::Render() {
       glBindVertexArray(g.emptyVao);
       g.Draw(GL_TRIANGLES, 0, 3, 1);
       glDepthMask(GL_TRUE);
-    }
+    };
 
     // Batches for this camera.
     const std::vector<Plane> planes = FrustumPlanes(viewProj);
@@ -439,11 +523,13 @@ void RenderSystem::Render() {
       if (!(camera->cullingMask & (1 << (item.layer & 31)))) continue;
       if (!SphereVisible(planes, item.center, item.radius)) continue;
       const Material& mat = item.renderer->material();
+      const bool tiled = !item.mesh->tiles.empty();
       BatchKey key{item.mesh->id(), mat.mainTexture ? mat.mainTexture->id() : 0,
                    static_cast<std::uint8_t>((mat.transparent() ? kTransparent : 0) | (mat.unlit ? kUnlit : 0) |
-                                             (mat.doubleSided ? kDoubleSided : 0) | (item.mirrored ? kMirrored : 0))};
+                                             (mat.doubleSided ? kDoubleSided : 0) | (item.mirrored ? kMirrored : 0)),
+                   tiled ? static_cast<const void*>(&item) : nullptr};
       auto [it, inserted] = g.batchIndex.emplace(key, g.batches.size());
-      if (inserted) g.batches.push_back(Batch{key, item.mesh, mat.mainTexture.get(), {}, 1e30f});
+      if (inserted) g.batches.push_back(Batch{key, item.mesh, mat.mainTexture.get(), {}, 1e30f, tiled ? &item : nullptr});
       Batch& batch = g.batches[it->second];
       Instance in;
       std::memcpy(in.model, item.model.data(), sizeof in.model);
@@ -464,9 +550,11 @@ void RenderSystem::Render() {
       in.uv[2] = mat.mainTextureScale.x;
       in.uv[3] = mat.mainTextureScale.y;
       batch.instances.push_back(in);
-      batch.nearest = Mathf::Min(batch.nearest, (item.center - eye).magnitude());
+      // The ground is the nearest thing under a flying camera, whatever the distance to its middle.
+      batch.nearest = Mathf::Min(batch.nearest, tiled ? Mathf::Max((item.center - eye).magnitude() - item.radius, 0.0f)
+                                                      : (item.center - eye).magnitude());
       stats_.instances++;
-      stats_.triangles += item.mesh->triangleCount();
+      if (!tiled) stats_.triangles += item.mesh->triangleCount();
     }
     // Solid first, front to back; blended after, back to front.
     std::stable_sort(g.batches.begin(), g.batches.end(), [](const Batch& a, const Batch& b) {
@@ -494,21 +582,43 @@ void RenderSystem::Render() {
       }
     }
 
-    const GlShader& ms = g.mesh;
-    ms.Use();
-    SetUniform(ms, "uViewProjection", viewProj);
-    SetUniform(ms, "uCameraPosition", eye);
-    SetUniform(ms, "uLightDirection", lightDirection.normalized());
-    SetUniform(ms, "uLightColor", lightColor);
-    SetUniform(ms, "uAmbient", ambient);
-    glUniform4f(ms.Uniform("uFog"), fogMode, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
-    SetUniform(ms, "uFogColor", settings.fogColor);
-    glUniform1i(ms.Uniform("uTexture"), 0);
+    const float time = static_cast<float>(std::fmod(Time::time(), 10000.0));
+    for (const GlShader* ms : {&g.mesh, &g.terrain, &g.water}) {
+      ms->Use();
+      SetUniform(*ms, "uViewProjection", viewProj);
+      SetUniform(*ms, "uCameraPosition", eye);
+      SetUniform(*ms, "uLightDirection", lightDirection.normalized());
+      SetUniform(*ms, "uLightColor", lightColor);
+      SetUniform(*ms, "uAmbient", ambient);
+      glUniform4f(ms->Uniform("uFog"), fogMode, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance);
+      SetUniform(*ms, "uFogColor", settings.fogColor);
+      glUniform1i(ms->Uniform("uTexture"), 0);
+      glUniform1i(ms->Uniform("uDetail"), 1);
+    }
+    SetUniform(g.water, "uSkyZenith", look.zenith);
+    SetUniform(g.water, "uSkyHorizon", settings.fog ? Color::Lerp(look.horizon, settings.fogColor, 0.6f) : look.horizon);
+    g.detail.Bind(1);
+    const GlShader* current = nullptr;
+    // Screen pixels per unit of height at unit distance, for the detail of tiled meshes.
+    const float pixelsPerUnit = vh * 0.5f / std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     GLintptr offset = 0;
+    bool skyDrawn = false;
     for (const Batch& b : g.batches) {
       const bool transparent = b.key.flags & kTransparent;
+      if (transparent && !skyDrawn) {
+        drawSky();
+        skyDrawn = true;
+        current = nullptr;
+      }
+      const GlShader& ms = b.mesh->surface == MeshSurface::Terrain ? g.terrain
+                           : b.mesh->surface == MeshSurface::Water ? g.water
+                                                                   : g.mesh;
+      if (current != &ms) {
+        ms.Use();
+        current = &ms;
+      }
       if (transparent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -526,6 +636,14 @@ void RenderSystem::Render() {
         glFrontFace(b.key.flags & kMirrored ? GL_CCW : GL_CW);
       }
       SetUniform(ms, "uUnlit", (b.key.flags & kUnlit) ? 1.0f : 0.0f);
+      if (b.mesh->surface == MeshSurface::Terrain) {
+        // Heights of the palette in the world: the mesh's own, moved and scaled with its object.
+        const float base = b.instances.front().model[13], up = b.instances.front().model[5];
+        glUniform4f(ms.Uniform("uTerrain"), base + b.mesh->shoreHeight * up, base + b.mesh->snowHeight * up,
+                    b.mesh->colorByHeight ? 1.0f : 0.0f, 0.0f);
+      } else if (b.mesh->surface == MeshSurface::Water) {
+        glUniform4f(ms.Uniform("uWater"), b.mesh->waveHeight, time, 0.0f, 0.0f);
+      }
       auto gm = g.meshes.find(b.mesh->id());
       if (gm == g.meshes.end()) continue;
       glActiveTexture(GL_TEXTURE0);
@@ -543,11 +661,20 @@ void RenderSystem::Render() {
       for (GLuint c = 0; c < 3; ++c) glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + c * 3));
       glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(25));
       glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(29));
-      g.Draw(GL_TRIANGLES, 0, gm->second.vertices, static_cast<GLsizei>(b.instances.size()));
+      const GLsizei count = static_cast<GLsizei>(b.instances.size());
+      if (b.item) {
+        stats_.triangles += g.DrawTiles(*b.item, planes, eye, pixelsPerUnit);
+      } else if (gm->second.ibo) {
+        g.DrawIndexed(0, gm->second.indices, count);
+      } else {
+        g.Draw(GL_TRIANGLES, 0, gm->second.vertices, count);
+      }
       offset += static_cast<GLintptr>(b.instances.size() * sizeof(Instance));
     }
+    if (!skyDrawn) drawSky();
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
 
     // Particles and lines: camera-facing quads built here.
     const Quaternion camRot = camera->transform().rotation();

@@ -50,7 +50,7 @@ class Sky : public Component {
   };
 
   struct Ambient {
-    // 1: the sky drives the ambient light; 0: the scene's ambientLight colour is used as is.
+    // 1: the sky drives the ambient light; 0: the scene's ambientLight colour tints it (muted).
     int mode = 1;
     float saturation = 1.0f;
   };

@@ -102,8 +102,9 @@ SkyLook SkyLook::Compute(const Sky& sky, Vector3 towardSun, const Color& sunColo
     amb = Saturate(amb, Mathf::Clamp(sky.ambient.saturation, 0.0f, 5.0f) * 0.6f);
     look.ambient = Scale(amb, 0.55f * Mathf::Clamp(share, 0.0f, 4.0f));
   } else {
-    look.ambient = sky.ambientLight;
-    look.ambient.a = 1;
+    // The scene's colour as it is would flood the world with one hue (the presets set a bright
+    // cyan): it tints a muted ambient instead.
+    look.ambient = Scale(Saturate(sky.ambientLight, 0.35f), 0.6f);
   }
   return look;
 }

@@ -11,7 +11,7 @@
 //               scattering, brightness
 //   light       minimumHeight keeps the light from sinking below that elevation
 //   ambient     mode 1 takes the ambient colour from the sky (saturation scales its colourfulness),
-//               mode 0 uses the scene's ambientLight colour
+//               mode 0 tints a muted ambient with the scene's ambientLight colour
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Sky.h"

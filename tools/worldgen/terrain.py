@@ -22,10 +22,12 @@ MOUNTAIN_CAP = 900.0
 RIM_X = 3200.0          # the sea reaches this far east ...
 RIM_Z = 3600.0          # ... and this far north and south before the rim rises
 
-# Flattened ground under the two airfields: (x0, x1, z0, z1, height). The slabs that the
-# airfield objects lay on top stand at 80; the terrain stays a little below them.
-HOME_FLAT = (-290.0, 545.0, -500.0, 420.0, 78.0)
-PARKING_FLAT = (-1560.0, -1040.0, -1260.0, -380.0, 78.0)
+# Flattened ground under the two airfields: (x0, x1, z0, z1, height). The runways, aprons and
+# the slabs that carry them stand at 80; the terrain, which shows as the airfield's grass, stays
+# just below them.
+AIRFIELD_GRASS = 79.6
+HOME_FLAT = (-290.0, 545.0, -500.0, 420.0, AIRFIELD_GRASS)
+PARKING_FLAT = (-1560.0, -1040.0, -1260.0, -380.0, AIRFIELD_GRASS)
 FLATS = (HOME_FLAT, PARKING_FLAT)
 FLAT_BLEND = 180.0
 
@@ -76,7 +78,8 @@ def _land_mountains(x, z):
     coast_fade = smoothstep(0.0, 550.0, coast_x(z) - x)
     rise = smoothstep(0.0, 1000.0, d)
     crest = noise.ridge(x / 900.0, z / 900.0, 37)
-    return coast_fade * (170.0 * smoothstep(0.0, 60.0, d) + 630.0 * rise * (0.55 + 0.45 * crest))
+    # The foothills rise over the first 450 m outside the rectangle: no cliff at its edge.
+    return coast_fade * (170.0 * smoothstep(0.0, 450.0, d) + 630.0 * rise * (0.55 + 0.45 * crest))
 
 
 def _rim(x, z):

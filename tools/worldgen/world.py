@@ -1,5 +1,8 @@
 """The shared world: terrain, sea, the home airfield, the start markers and the environments
-that levels switch on (carrier, parking airfield, level 8's mountain route)."""
+that levels switch on (carrier, parking airfield, level 8's mountain route); woods, villages and
+the craft's blob shadow."""
+import math
+
 import components as C
 import noise
 import terrain as T
@@ -8,19 +11,25 @@ from scene import num, obj
 DECK = 80.0            # runway surfaces and the carrier deck
 MARKER_LIFT = 1.0      # start markers stand this far above the surface they are on
 
-# Colours: bright, flat, readable from a phone's distance.
+# Colours: muted and natural for the world, so that the bright targets of the levels stand out.
 ASPHALT = "#4A4E57"
 CONCRETE = "#A9ADB3"
 PAINT = "#F4F4F0"
-APRON_GRASS = "#6DBE4B"
-HANGAR = "#D9DCE1"
-ROOF = "#B0413E"
-TOWER = "#E8E2D0"
-GLASS = "#3FA7D6"
-SEA = "#1B4F9C"
+HANGAR = "#C9CCD0"
+ROOF = "#8E4A3C"
+TOWER = "#D8D2C0"
+GLASS = "#3F7FA0"
+SEA = "#1E4A6ED0"      # clear enough over the shallows to show the sea bed
 HULL = "#6B7280"
 DECK_GREY = "#3F444C"
-TREE = "#2F8A3A"
+TREE = "#2E5A2C"
+TREE_DARK = "#24472A"
+TREE_LEAF = "#4A6A30"
+TRUNK = "#5A4632"
+WALL = "#D6CDB8"
+WALL_GREY = "#B8B4AA"
+TILE_ROOF = "#8A4B3A"
+BARN = "#7A3B2E"
 
 # Home airfield, inside the level-6 landing box (-225..525, -432..350).
 RUNWAY = (100.0, 160.0, -400.0, 300.0)        # x0, x1, z0, z1
@@ -37,9 +46,10 @@ CARRIER_BEAM = 72.0
 
 
 def slab(name, x0, x1, z0, z1, top, thickness, color, tag=None, collider=True):
-    """A flat box whose upper face lies at `top`."""
+    """A flat box whose upper face lies at `top`; without a colour it is not drawn (the grass of
+    the airfields is the terrain's own, just below)."""
     size = (x1 - x0, thickness, z1 - z0)
-    comps = [C.mesh_renderer(C.box_mesh(size), color)]
+    comps = [C.mesh_renderer(C.box_mesh(size), color)] if color else []
     if collider:
         comps.append(C.box_collider(size))
     return obj(name, tag=tag, pos=((x0 + x1) / 2, top - thickness / 2, (z0 + z1) / 2), components=comps)
@@ -66,7 +76,8 @@ def terrain_object(heights):
 def sea_object():
     west, east = 660.0, -T.ORIGIN
     width, depth = east - west, T.SIZE
-    mesh = {"shape": "water", "size": [num(width), 0, num(depth)], "segments": 64, "waveHeight": 0.8}
+    # A few large cells: the waves are drawn by the shader.
+    mesh = {"shape": "water", "size": [num(width), 0, num(depth)], "segments": 4, "waveHeight": 0.8}
     return obj("Sea", tag="lb_groundTarget", pos=((west + east) / 2, T.SEA_LEVEL, 0),
                components=[C.mesh_renderer(mesh, SEA),
                            C.box_collider((width, 4.0, depth), center=(0, -2.0, 0))])
@@ -114,22 +125,33 @@ def tower(name, x, z, height=32.0):
     return obj(name, children=[shaft, cab])
 
 
+# Trees share two unit meshes and are sized by their scale, so that all of them are drawn in a
+# few calls; their colliders (scaled with them) crash a craft that flies into a wood.
+CONIFER = {"shape": "cone", "radius": 0.36, "height": 1, "segments": 7}
+CROWN = {"shape": "sphere", "radius": 0.5, "segments": 7, "rings": 5}
+
+
+def tree(name, x, z, seed, ground=None):
+    """A conifer, or now and then a broad-leaved tree, standing on the ground at (x, z)."""
+    h = 12.0 + 12.0 * noise.value(x * 0.37, z * 0.37, seed)
+    ground = T.height(x, z) if ground is None else ground
+    if noise.value(x * 0.21, z * 0.21, seed + 1) < 0.22:
+        crown = h * 0.62
+        return obj(name, tag="environment", pos=(x, ground + h - crown / 2 - 0.5, z), scale=(crown, crown, crown),
+                   components=[C.mesh_renderer(CROWN, TREE_LEAF), C.box_collider((0.8, 1.0, 0.8))])
+    colour = TREE if noise.value(x * 0.13, z * 0.13, seed + 2) < 0.5 else TREE_DARK
+    return obj(name, tag="environment", pos=(x, ground + h / 2 - 1.0, z), scale=(h, h, h),
+               components=[C.mesh_renderer(CONIFER, colour), C.box_collider((0.4, 1.0, 0.4))])
+
+
 def trees(name, spots, seed):
-    out = []
-    for i, (x, z) in enumerate(spots):
-        h = 14.0 + 10.0 * noise.value(x * 0.37, z * 0.37, seed)
-        ground = T.height(x, z)
-        out.append(obj(f"{name}{i}", tag="environment", pos=(x, ground + h / 2 - 1.0, z),
-                       components=[C.mesh_renderer({"shape": "cone", "radius": h * 0.33, "height": h, "segments": 6},
-                                                   TREE),
-                                   C.box_collider((h * 0.4, h, h * 0.4))]))
-    return out
+    return [tree(f"{name}{i}", x, z, seed) for i, (x, z) in enumerate(spots)]
 
 
 def home_airfield():
     x0, x1, z0, z1, _ = T.HOME_FLAT
     parts = [
-        slab("AirfieldGround", x0, x1, z0, z1, DECK - 0.05, 2.0, APRON_GRASS),
+        slab("AirfieldGround", x0, x1, z0, z1, DECK - 0.05, 2.0, None),
         runway("Runway", *RUNWAY),
         runway("ParallelStrip", *STRIP),
         slab("Apron", *APRON, DECK, 0.3, CONCRETE),
@@ -151,7 +173,7 @@ def home_airfield():
 def parking_airfield():
     x0, x1, z0, z1, _ = T.PARKING_FLAT
     parts = [
-        slab("ParkingGround", x0, x1, z0, z1, DECK - 0.05, 2.0, APRON_GRASS),
+        slab("ParkingGround", x0, x1, z0, z1, DECK - 0.05, 2.0, None),
         runway("ParkingRunway", *P_RUNWAY, tag="runway"),
         slab("ParkingStrip", *P_STRIP, DECK, 0.3, ASPHALT),
         slab("ParkingApron", *P_APRON, DECK, 0.3, CONCRETE),
@@ -258,5 +280,106 @@ def start_markers():
     return obj("StartMarkers", children=out)
 
 
+# Woods and villages keep out of these (x0, x1, z0, z1): the runways with their approach and
+# climb-out lines, the airfields and their blends, the coast.
+CLEAR_ZONES = (
+    (20.0, 340.0, -2600.0, 2600.0),        # home runway, strip and their approach lines
+    (-450.0, 340.0, -1550.0, -380.0),      # level 6's last tunnel and the turn onto the runway
+    (-1420.0, -1120.0, -2400.0, 400.0),    # parking runway and strip, both ways
+    (T.HOME_FLAT[0] - 120.0, T.HOME_FLAT[1] + 120.0, T.HOME_FLAT[2] - 120.0, T.HOME_FLAT[3] + 120.0),
+    (T.PARKING_FLAT[0] - 120.0, T.PARKING_FLAT[1] + 120.0, T.PARKING_FLAT[2] - 120.0, T.PARKING_FLAT[3] + 120.0),
+)
+WOOD_AREA = (-2700.0, 600.0, -2700.0, 2700.0)
+WOOD_SPACING = 40.0
+WOOD_TOP = 420.0      # no trees above this height
+VILLAGES = ((-600.0, -150.0, 11), (-900.0, 650.0, 7), (-700.0, -1450.0, 6))   # centre x, z, houses
+
+
+def clear_of_zones(x, z, margin=0.0):
+    return all(not (x0 - margin <= x <= x1 + margin and z0 - margin <= z <= z1 + margin)
+               for x0, x1, z0, z1 in CLEAR_ZONES)
+
+
+def near_village(x, z, radius=170.0):
+    return any((x - vx) ** 2 + (z - vz) ** 2 < radius * radius for vx, vz, _ in VILLAGES)
+
+
+def slope_at(heights, x, z):
+    d = 20.0
+    gx = (T.sample(heights, x + d, z) - T.sample(heights, x - d, z)) / (2 * d)
+    gz = (T.sample(heights, x, z + d) - T.sample(heights, x, z - d)) / (2 * d)
+    return (gx * gx + gz * gz) ** 0.5
+
+
+def woods(heights):
+    """Patches of wood over the land: a lattice of spots, jittered, kept where a broad noise says
+    wood and the ground is land, not too steep nor too high, and clear of the zones above."""
+    out = []
+    x0, x1, z0, z1 = WOOD_AREA
+    iz = 0
+    z = z0
+    while z <= z1:
+        x = x0
+        ix = 0
+        while x <= x1:
+            jx = x + (noise.value(ix * 0.9, iz * 0.9, 61) - 0.5) * WOOD_SPACING * 0.8
+            jz = z + (noise.value(ix * 0.9, iz * 0.9, 62) - 0.5) * WOOD_SPACING * 0.8
+            wood = noise.fbm(jx / 520.0, jz / 520.0, 63)
+            if wood > 0.66 and jx < T.coast_x(jz) - 160.0 and clear_of_zones(jx, jz) and not near_village(jx, jz):
+                ground = T.sample(heights, jx, jz)
+                if 70.0 < ground < WOOD_TOP and slope_at(heights, jx, jz) < 0.45:
+                    out.append(tree(f"Tree{len(out)}", round(jx, 1), round(jz, 1), 5, ground=ground))
+            x += WOOD_SPACING
+            ix += 1
+        z += WOOD_SPACING
+        iz += 1
+    return obj("Woods", children=out)
+
+
+def house(name, x, z, yaw, heights, seed):
+    """Walls and a pitched roof (a three-sided prism), standing on the ground."""
+    w = 9.0 + 5.0 * noise.value(x * 0.3, z * 0.3, seed)
+    d = 7.0 + 3.0 * noise.value(x * 0.3, z * 0.3, seed + 1)
+    h = 5.0 + 3.0 * noise.value(x * 0.3, z * 0.3, seed + 2)
+    ground = T.sample(heights, x, z)
+    wall = WALL if noise.value(x * 0.2, z * 0.2, seed + 3) < 0.6 else WALL_GREY
+    body = obj(f"{name}Walls", tag="environment", pos=(x, ground + h / 2 - 1.0, z), rot=(0, yaw, 0),
+               components=[C.mesh_renderer(C.box_mesh((w, h + 2.0, d)), wall), C.box_collider((w, h + 2.0, d))])
+    # A cylinder of three sides lying along the house's long side is its roof.
+    roof = obj(f"{name}Roof", tag="environment", pos=(x, ground + h + 1.0, z), rot=(0, yaw, 90),
+               scale=(d * 0.42, w + 0.8, d * 0.62),
+               components=[C.mesh_renderer({"shape": "cylinder", "radius": 1, "height": 1, "segments": 3}, TILE_ROOF),
+                           C.box_collider((1.0, 1.0, 1.2), center=(-0.2, 0, 0))])
+    return [body, roof]
+
+
+def villages(heights):
+    out = []
+    for v, (cx, cz, count) in enumerate(VILLAGES):
+        parts = []
+        for i in range(count):
+            a = i * 2.39996 + v
+            r = 28.0 + 17.0 * (i ** 0.5)
+            x, z = cx + r * math.cos(a), cz + r * math.sin(a)
+            yaw = round((noise.value(x * 0.05, z * 0.05, 83) * 4.0) // 1 * 90.0 + 12.0 * v, 1)
+            parts += house(f"House{i}", round(x, 1), round(z, 1), yaw, heights, 80 + v)
+        # A barn at the edge of each village.
+        bx, bz = cx + 95.0, cz - 40.0
+        ground = T.sample(heights, bx, bz)
+        parts.append(obj("Barn", tag="environment", pos=(bx, ground + 5.0, bz),
+                         components=[C.mesh_renderer(C.box_mesh((24.0, 12.0, 14.0)), BARN),
+                                     C.box_collider((24.0, 12.0, 14.0))]))
+        out.append(obj(f"Village{v + 1}", children=parts))
+    return obj("Villages", children=out)
+
+
+def craft_shadow():
+    """The blob shadow under the player's craft."""
+    disc = {"shape": "cylinder", "radius": 0.5, "height": 0.05, "segments": 16}
+    return obj("CraftShadow", components=[C.comp("BlobShadow", target="Player", size=14, maxHeight=160, opacity=0.5),
+                                          C.mesh_renderer(disc, "#0A0F0A80", unlit=True)])
+
+
 def world(heights):
-    return obj("World", children=[terrain_object(heights), sea_object(), home_airfield()])
+    return obj("World", children=[terrain_object(heights), sea_object(), home_airfield(), woods(heights),
+                                  villages(heights), craft_shadow()])

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -130,6 +133,84 @@ TEST(MeshFactory, TerrainUsesGivenHeightsFromItsCornerOrGeneratesRepeatableHills
   EXPECT_GE(*std::min_element(a.begin(), a.end()), 0.0f);
   hills.seed = 2;
   EXPECT_NE(a, MeshFactory::TerrainHeights(hills));
+}
+
+// Terrain is drawn tile by tile at a level of detail each; a tile at any level must cover its
+// rectangle exactly, face up, and leave only whole grid edges open on its border, so that it meets
+// its neighbours without cracks whatever level they are drawn at.
+TEST(MeshFactory, TerrainTilesCoverTheirCellsAtEveryLevelAndMeetOnlyAlongGridEdges) {
+  MeshDescription d = MeshDescription::Of(Shape::Terrain);
+  d.size = {390, 50, 360};
+  d.resolutionX = 40;  // 39 x 36 cells: tiles of 16 cells and partial ones (7 and 4 cells) at the far edges
+  d.resolutionZ = 37;
+  d.roughness = 0.6f;
+  std::shared_ptr<Mesh> mesh = MeshFactory::Build(d);
+  ASSERT_EQ(mesh->vertexCount(), 40 * 37);
+  ASSERT_EQ(mesh->tiles.size(), 9u);
+  EXPECT_EQ(mesh->triangleCount(), 39 * 36 * 2);
+  const float cell = 10;  // 390 / 39 and 360 / 36
+  auto gridOf = [&](std::uint32_t v) { return std::pair<int, int>{static_cast<int>(v % 40), static_cast<int>(v / 40)}; };
+  for (size_t t = 0; t < mesh->tiles.size(); ++t) {
+    const platform::MeshTile& tile = mesh->tiles[t];
+    SCOPED_TRACE("tile " + std::to_string(t));
+    const int i0 = static_cast<int>(std::lround(tile.boundsMin.x / cell)), i1 = static_cast<int>(std::lround(tile.boundsMax.x / cell));
+    const int k0 = static_cast<int>(std::lround(tile.boundsMin.z / cell)), k1 = static_cast<int>(std::lround(tile.boundsMax.z / cell));
+    // Tiles with an odd number of cells on a side have no coarse levels.
+    ASSERT_EQ(tile.levels.size(), (i1 - i0) % 2 || (k1 - k0) % 2 ? 1u : 5u);
+    EXPECT_EQ(tile.levels[0].indexCount / 3, (i1 - i0) * (k1 - k0) * 2) << "full detail: two triangles a cell";
+    EXPECT_EQ(tile.levels[0].error, 0);
+    for (size_t l = 0; l < tile.levels.size(); ++l) {
+      const platform::MeshTile::Level& level = tile.levels[l];
+      SCOPED_TRACE("step " + std::to_string(level.step));
+      EXPECT_EQ(level.step, 1 << l);
+      if (l > 0) {
+        EXPECT_LT(level.indexCount, tile.levels[l - 1].indexCount);
+        EXPECT_GE(level.error, 0);
+      }
+      float area = 0;
+      std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;  // directed edge -> uses
+      for (int n = level.firstIndex; n < level.firstIndex + level.indexCount; n += 3) {
+        const std::uint32_t v[3] = {mesh->indices[n], mesh->indices[n + 1], mesh->indices[n + 2]};
+        const Vector3 a = mesh->vertices[v[0]].position, b = mesh->vertices[v[1]].position, c = mesh->vertices[v[2]].position;
+        const float up = Vector3::Cross(b - a, c - a).y;
+        ASSERT_GT(up, 0) << "triangle at index " << n << " faces down or is degenerate";
+        area += up / 2;
+        for (int e = 0; e < 3; ++e) {
+          const auto [ia, ka] = gridOf(v[e]);
+          ASSERT_TRUE(ia >= i0 && ia <= i1 && ka >= k0 && ka <= k1) << "vertex outside its tile";
+          ++edges[{v[e], v[(e + 1) % 3]}];
+        }
+      }
+      EXPECT_NEAR(area, (i1 - i0) * (k1 - k0) * cell * cell, 1e-2f);
+      for (const auto& [edge, uses] : edges) {
+        ASSERT_EQ(uses, 1);
+        if (edges.count({edge.second, edge.first})) continue;  // shared inside the tile
+        const auto [ia, ka] = gridOf(edge.first);
+        const auto [ib, kb] = gridOf(edge.second);
+        const bool onBorder = (ia == ib && (ia == i0 || ia == i1)) || (ka == kb && (ka == k0 || ka == k1));
+        EXPECT_TRUE(onBorder) << "open edge inside the tile: a crack";
+        EXPECT_EQ(std::abs(ia - ib) + std::abs(ka - kb), 1) << "border edge spans several grid cells";
+      }
+    }
+  }
+  // Flat ground loses nothing at any level.
+  MeshDescription flat = d;
+  flat.heights.assign(40 * 37, 3.0f);
+  const std::shared_ptr<Mesh> flatMesh = MeshFactory::Build(flat);
+  for (const platform::MeshTile& tile : flatMesh->tiles)
+    for (const platform::MeshTile::Level& level : tile.levels) EXPECT_EQ(level.error, 0);
+}
+
+TEST(MeshTile, LevelForIsTheCoarsestWhoseErrorStaysUnderThePixelLimit) {
+  platform::MeshTile tile;
+  for (float error : {0.0f, 1.0f, 3.0f, 4.0f, 10.0f}) tile.levels.push_back({0, 0, 1, error});
+  struct Case {
+    float distance;
+    size_t level;
+  };
+  // 1000 pixels per unit at unit distance, at most 2 pixels of error.
+  for (const Case& c : {Case{0, 0}, Case{10, 0}, Case{600, 1}, Case{1600, 2}, Case{4999, 3}, Case{1e6f, 4}})
+    EXPECT_EQ(&tile.LevelFor(c.distance, 1000, 2), &tile.levels[c.level]) << c.distance;
 }
 
 TEST(MeshFactory, SceneFilesDescribeMeshesAndEqualDescriptionsShareOne) {

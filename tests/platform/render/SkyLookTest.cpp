@@ -92,7 +92,17 @@ TEST(SkyLook, AmbientComesFromTheSkyOrFromTheScenesColour) {
   sky.ambient.mode = 0;
   sky.ambientLight = {0, 0.5862f, 1, 1};
   const SkyLook fixed = SkyLook::Compute(sky, kHighSun, kWhite, 1);
-  EXPECT_EQ(fixed.ambient, sky.ambientLight);
+  // The scene's colour gives the ambient its hue, muted so that a saturated colour does not
+  // flood the world with it; a grey stays grey.
+  EXPECT_LT(fixed.ambient.r, fixed.ambient.g);
+  EXPECT_LT(fixed.ambient.g, fixed.ambient.b);
+  EXPECT_GT(fixed.ambient.r, 0.05f);
+  EXPECT_LT(fixed.ambient.b, 0.6f);
+  sky.ambientLight = {0.5f, 0.5f, 0.5f, 1};
+  const SkyLook grey = SkyLook::Compute(sky, kHighSun, kWhite, 1);
+  EXPECT_FLOAT_EQ(grey.ambient.r, grey.ambient.b);
+  EXPECT_NE(grey.ambient, fixed.ambient);
+  sky.ambientLight = {0, 0.5862f, 1, 1};
   sky.ambient.mode = 1;
   const SkyLook fromSky = SkyLook::Compute(sky, kHighSun, kWhite, 1);
   EXPECT_NE(fromSky.ambient, sky.ambientLight);
