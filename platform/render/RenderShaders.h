@@ -107,7 +107,7 @@ void main() {
     vec3 seabed = vec3(0.10, 0.22, 0.28);
     // Fields and meadows in patches with soft edges, darker copses here and there.
     vec3 c = mix(meadow, field, smoothstep(0.50, 0.58, broad.b * 0.75 + mid.r * 0.25));
-    c = mix(c, wood, smoothstep(0.60, 0.68, broad.a * 0.6 + mid.g * 0.4) * 0.8);
+    c = mix(c, wood, smoothstep(0.60, 0.70, broad.a * 0.6 + mid.g * 0.4) * 0.5);
     c *= 0.9 + 0.2 * mid.b;
     c = mix(c, scrub, smoothstep(260.0, 480.0, h + (broad.g - 0.5) * 160.0));
     float rocky = max(smoothstep(0.22, 0.36, slope + (mid.a - 0.5) * 0.14),
@@ -157,6 +157,8 @@ void main() {
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 body = albedo.rgb * (uAmbient + uLightColor * (0.35 + 0.65 * diffuse));
   vec3 c = mix(body, sky, clamp(fresnel, 0.0, 0.6));
+  // Crests and troughs of the small waves lighten and darken the water a little.
+  c *= 1.0 + (ripple.b - 0.5) * 0.3 * min(amplitude, 1.0);
   float toward = max(dot(r, -uLightDirection), 0.0);
   c += uLightColor * (pow(toward, 400.0) * 2.5 + pow(toward, 40.0) * 0.12);
   float alpha = mix(albedo.a, 1.0, clamp(fresnel * 1.5, 0.0, 1.0));

@@ -368,6 +368,68 @@ TEST_F(ShowcasePicture, HillsStandInTheHazeOfTheFog) {
   EXPECT_LT(hazy * 10, sharp * 7) << "fog draws the distant hills towards its colour";
 }
 
+// The ground and the sea are shaded per pixel: the hills show several colours with fine detail
+// between neighbouring pixels (not one flat colour a face), and the near sea carries waves (a
+// flat mirror changes only smoothly from pixel to pixel).
+TEST_F(ShowcasePicture, HillsShowSeveralColoursAndDetailAndTheSeaHasWaves) {
+  const Difference hills = Compare(full(), DrawWithout3d(Object("Hills")), kScreen);
+  ASSERT_GT(hills.changed.size(), 3000u);
+  std::vector<int> bins(512, 0);
+  long long detail = 0;
+  int pairs = 0;
+  for (auto [x, y] : hills.changed) {
+    const Pixel p = full().At(x, y);
+    ++bins[static_cast<size_t>((p.r / 32) * 64 + (p.g / 32) * 8 + p.b / 32)];
+    const Pixel right = full().At(x + 1, y);
+    if (right.DistanceTo(p) < 60) {  // leave out the hills' outline
+      detail += right.DistanceTo(p);
+      ++pairs;
+    }
+  }
+  const int colours = static_cast<int>(std::count_if(
+      bins.begin(), bins.end(), [&](int n) { return n > static_cast<int>(hills.changed.size() / 50); }));
+  EXPECT_GE(colours, 4) << "the hills are one colour";
+  ASSERT_GT(pairs, 1000);
+  EXPECT_GT(static_cast<double>(detail) / pairs, 2.0) << "no detail from pixel to pixel on the hills";
+
+  // The sea drawn again without waves: the near sea changes far less from pixel to pixel.
+  platform::MeshRenderer& seaRenderer = *Object("Sea").GetComponent<platform::MeshRenderer>();
+  const platform::MeshDescription waves = seaRenderer.description();
+  platform::MeshDescription calm = waves;
+  calm.waveHeight = 0;
+  seaRenderer.SetMesh(calm);
+  const Picture still = Draw();
+  seaRenderer.SetMesh(waves);
+  const Rect sea = GroundRect("Sea");
+  // Waves bend the colour along a row; a calm sea's gradient is nearly straight over a few pixels:
+  // the second difference over kGap pixels tells them apart.
+  constexpr int kGap = 4;
+  auto bend = [](const Picture& pic, int x, int y) {
+    const Pixel a = pic.At(x - kGap, y), b = pic.At(x, y), c = pic.At(x + kGap, y);
+    return std::abs(a.r + c.r - 2 * b.r) + std::abs(a.g + c.g - 2 * b.g) + std::abs(a.b + c.b - 2 * b.b);
+  };
+  long long rough = 0, smooth = 0;
+  int samples = 0;
+  for (int y = 0; y < kHeight; y += 2)
+    for (int x = kGap; x + kGap < kWidth; x += 2) {
+      bool onSea = true;
+      for (int dx : {-kGap, kGap}) {
+        const Vector2 p{static_cast<float>(x + dx), static_cast<float>(y)};
+        Vector3 at;
+        onSea = onSea && !UnderUi(p) && GroundPoint(p, at) && sea.Contains(Vector2{at.x, at.z}) &&
+                (at - camera().transform().position()).magnitude() < 800;
+      }
+      if (!onSea) continue;
+      rough += bend(full(), x, y);
+      smooth += bend(still, x, y);
+      ++samples;
+    }
+  ASSERT_GT(samples, 300);
+  // Far off and at a grazing angle the waves are small on the screen: a quarter more bending
+  // than the calm sea's (which is the bytes' rounding) already means waves.
+  EXPECT_GT(rough, smooth * 5 / 4) << "the sea has no waves";
+}
+
 TEST_F(ShowcasePicture, EachCraftIsDrawnWhereItStandsInItsOwnColours) {
   std::vector<Vector3> origins;
   for (int i = 1; i <= 12; ++i)

@@ -13,7 +13,7 @@ MARKER_LIFT = 1.0      # start markers stand this far above the surface they are
 
 # Colours: muted and natural for the world, so that the bright targets of the levels stand out.
 ASPHALT = "#4A4E57"
-CONCRETE = "#A9ADB3"
+CONCRETE = "#8E9297"
 PAINT = "#F4F4F0"
 HANGAR = "#C9CCD0"
 ROOF = "#8E4A3C"
