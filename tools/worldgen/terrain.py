@@ -22,12 +22,12 @@ MOUNTAIN_CAP = 900.0
 RIM_X = 3200.0          # the sea reaches this far east ...
 RIM_Z = 3600.0          # ... and this far north and south before the rim rises
 
-# Flattened ground under the two airfields: (x0, x1, z0, z1, height). The runways, aprons and
-# the slabs that carry them stand at 80; the terrain, which shows as the airfield's grass, stays
-# just below them.
+# Flattened ground under the two airfields: (x0, x1, z0, z1, height). The slabs that carry the
+# crafts stand at 80 (top 79.95, 2 m thick); the height field stays inside them. The drawn terrain
+# is the airfields' grass: over the slabs it is raised to AIRFIELD_GRASS, just under their top.
 AIRFIELD_GRASS = 79.6
-HOME_FLAT = (-290.0, 545.0, -500.0, 420.0, AIRFIELD_GRASS)
-PARKING_FLAT = (-1560.0, -1040.0, -1260.0, -380.0, AIRFIELD_GRASS)
+HOME_FLAT = (-290.0, 545.0, -500.0, 420.0, 78.0)
+PARKING_FLAT = (-1560.0, -1040.0, -1260.0, -380.0, 78.0)
 FLATS = (HOME_FLAT, PARKING_FLAT)
 FLAT_BLEND = 180.0
 
@@ -137,6 +137,19 @@ def grid():
         for ix in range(RESOLUTION):
             x = ORIGIN + ix * SPACING
             out.append(round(height(x, z), 1))
+    return out
+
+
+def drawn_grid(heights):
+    """The heights the terrain is drawn with: the height field's, raised to the airfield grass
+    over the airfields' slabs (where the slabs, not the terrain, carry the crafts)."""
+    out = list(heights)
+    for iz in range(RESOLUTION):
+        z = ORIGIN + iz * SPACING
+        for ix in range(RESOLUTION):
+            x = ORIGIN + ix * SPACING
+            if any(x0 <= x <= x1 and z0 <= z <= z1 for x0, x1, z0, z1, _ in FLATS):
+                out[iz * RESOLUTION + ix] = max(out[iz * RESOLUTION + ix], AIRFIELD_GRASS)
     return out
 
 

@@ -65,7 +65,7 @@ def block(name, center, size, color, tag="environment", rot=None, collider=True)
 def terrain_object(heights):
     size = (T.SIZE, 1000.0, T.SIZE)
     mesh = {"shape": "terrain", "size": [num(T.SIZE), num(T.MOUNTAIN_CAP), num(T.SIZE)],
-            "resolutionX": T.RESOLUTION, "resolutionZ": T.RESOLUTION, "heights": heights,
+            "resolutionX": T.RESOLUTION, "resolutionZ": T.RESOLUTION, "heights": T.drawn_grid(heights),
             "shoreHeight": 66}
     fractions = [num(h / size[1], 4) for h in heights]
     return obj("Terrain", tag="environment", pos=(T.ORIGIN, 0, T.ORIGIN),
