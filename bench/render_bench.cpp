@@ -7,6 +7,7 @@
 // another level's sky in the same pose; CONTRAIL_BENCH_SHOT=FILE.png keeps a picture of the view.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,14 @@ platform::Window* SharedWindow(std::string& error) {
   }
   error = openError;
   return window.get();
+}
+
+// CPU seconds the whole process has used, the software rasteriser's threads included: on a busy
+// machine a steadier measure of a frame's work than the time on the clock.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 void Report(benchmark::State& state, const platform::RenderSystem& render) {
@@ -122,6 +131,7 @@ void BM_FrameLevel1InFlight(benchmark::State& state) {
     if (!render.SaveScreenshot(shot, error)) state.SkipWithError(("screenshot: " + error).c_str());
     window->SwapBuffers();
   }
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     hold();
     engine.RunFrame(1.0f / 60.0f);
@@ -129,6 +139,7 @@ void BM_FrameLevel1InFlight(benchmark::State& state) {
     window->SwapBuffers();
   }
   Report(state, render);
+  state.counters["processCpuMs"] = (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
   platform::SaveStore::Get().Close();
 }
 

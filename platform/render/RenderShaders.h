@@ -92,35 +92,39 @@ void main() {
   vec3 n = normalize(vNormal);
   vec3 albedo = (texture(uTexture, vUv) * vColor).rgb;
   float h = vWorld.y;
-  vec4 broad = texture(uDetail, vWorld.xz * 0.00023);  // cells of about 1100, 540, 270, 140 m
-  vec4 mid = texture(uDetail, vWorld.xz * 0.0021);     // 120, 60, 30, 15 m
-  vec4 fine = texture(uDetail, vWorld.xz * 0.021);     // 12, 6, 3, 1.5 m
-  if (uTerrain.z > 0.5) {
-    float slope = 1.0 - n.y;
-    vec3 meadow = vec3(0.34, 0.45, 0.21);
-    vec3 field = vec3(0.52, 0.54, 0.30);
-    vec3 wood = vec3(0.24, 0.35, 0.17);
-    vec3 scrub = vec3(0.44, 0.44, 0.32);
-    vec3 rock = vec3(0.47, 0.43, 0.38);
-    vec3 sand = vec3(0.76, 0.70, 0.53);
-    vec3 snow = vec3(0.93, 0.94, 0.97);
-    vec3 seabed = vec3(0.10, 0.22, 0.28);
-    // Fields and meadows in patches with soft edges, darker copses here and there.
-    vec3 c = mix(meadow, field, smoothstep(0.50, 0.58, broad.b * 0.75 + mid.r * 0.25));
-    c = mix(c, wood, smoothstep(0.60, 0.70, broad.a * 0.6 + mid.g * 0.4) * 0.5);
-    c *= 0.9 + 0.2 * mid.b;
-    c = mix(c, scrub, smoothstep(260.0, 480.0, h + (broad.g - 0.5) * 160.0));
-    float rocky = max(smoothstep(0.22, 0.36, slope + (mid.a - 0.5) * 0.14),
-                      smoothstep(560.0, 680.0, h + (broad.a - 0.5) * 160.0));
-    c = mix(c, rock * (0.82 + 0.36 * mid.g), rocky);
-    float snowy = smoothstep(uTerrain.y - 30.0, uTerrain.y + 30.0, h + (broad.b - 0.5) * 140.0 + (mid.r - 0.5) * 40.0);
-    c = mix(c, snow, snowy * (1.0 - smoothstep(0.45, 0.65, slope)));
-    float beach = 1.0 - smoothstep(uTerrain.x - 1.5, uTerrain.x + 1.0, h + (fine.g - 0.5) * 3.0);
-    c = mix(c, sand, beach);
-    c = mix(c, seabed, smoothstep(6.0, 30.0, uTerrain.x - h));
-    albedo *= c;
+  vec3 seabed = vec3(0.10, 0.22, 0.28);
+  if (uTerrain.z > 0.5 && h < uTerrain.x - 30.0) {
+    // Deep sea bed, under the water: one colour, no detail to work out.
+    albedo *= seabed;
+  } else {
+    vec4 broad = texture(uDetail, vWorld.xz * 0.00023);  // cells of about 1100, 540, 270, 140 m
+    vec4 fine = texture(uDetail, vWorld.xz * 0.021);     // 12, 6, 3, 1.5 m
+    if (uTerrain.z > 0.5) {
+      float slope = 1.0 - n.y;
+      vec3 meadow = vec3(0.34, 0.45, 0.21);
+      vec3 field = vec3(0.52, 0.54, 0.30);
+      vec3 wood = vec3(0.24, 0.35, 0.17);
+      vec3 scrub = vec3(0.44, 0.44, 0.32);
+      vec3 rock = vec3(0.47, 0.43, 0.38);
+      vec3 sand = vec3(0.76, 0.70, 0.53);
+      vec3 snow = vec3(0.93, 0.94, 0.97);
+      // Fields and meadows in patches with soft edges, darker copses here and there.
+      vec3 c = mix(meadow, field, smoothstep(0.50, 0.58, broad.b * 0.75 + broad.a * 0.25));
+      c = mix(c, wood, smoothstep(0.58, 0.70, broad.a) * 0.5);
+      c *= 0.9 + 0.2 * fine.r;
+      c = mix(c, scrub, smoothstep(260.0, 480.0, h + (broad.g - 0.5) * 160.0));
+      float rocky = max(smoothstep(0.22, 0.36, slope + (fine.r - 0.5) * 0.14),
+                        smoothstep(560.0, 680.0, h + (broad.a - 0.5) * 160.0));
+      c = mix(c, rock * (0.82 + 0.36 * fine.g), rocky);
+      float snowy = smoothstep(uTerrain.y - 30.0, uTerrain.y + 30.0, h + (broad.b - 0.5) * 140.0 + (broad.a - 0.5) * 40.0);
+      c = mix(c, snow, snowy * (1.0 - smoothstep(0.45, 0.65, slope)));
+      float beach = 1.0 - smoothstep(uTerrain.x - 1.5, uTerrain.x + 1.0, h + (fine.g - 0.5) * 3.0);
+      c = mix(c, sand, beach);
+      c = mix(c, seabed, smoothstep(6.0, 30.0, uTerrain.x - h));
+      albedo *= c;
+    }
+    albedo *= 0.8 + 0.3 * (fine.b * 0.55 + fine.a * 0.45);
   }
-  albedo *= 0.8 + 0.3 * (fine.b * 0.55 + texture(uDetail, vWorld.xz * 0.11).a * 0.45);
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 lit = albedo * (uAmbient + uLightColor * diffuse);
   outColor = vec4(mix(lit, uFogColor, FogAmount(vWorld)), 1.0);
@@ -143,14 +147,15 @@ void main() {
   vec2 p = vWorld.xz;
   float d = distance(vWorld, uCameraPosition);
   float amplitude = clamp(uWater.x, 0.0, 4.0) * (1.0 - 0.8 * smoothstep(200.0, 2500.0, d));
-  vec2 g = Wave(p, vec2(0.80, 0.60), 0.045, 1.1, 0.10) + Wave(p, vec2(-0.35, 0.94), 0.090, 1.7, 0.07) +
-           Wave(p, vec2(0.97, -0.24), 0.170, 2.3, 0.05) + Wave(p, vec2(-0.70, -0.71), 0.33, 3.1, 0.035);
+  vec2 g = Wave(p, vec2(0.80, 0.60), 0.045, 1.1, 0.11) + Wave(p, vec2(-0.35, 0.94), 0.090, 1.7, 0.08) +
+           Wave(p, vec2(0.97, -0.24), 0.190, 2.5, 0.06);
   vec4 ripple = texture(uDetail, p * 0.012 + vec2(uWater.y * 0.004, uWater.y * 0.003));
   g += (ripple.rg - 0.5) * 0.25;
   vec3 n = normalize(vec3(-g.x * amplitude, 1.0, -g.y * amplitude));
   vec3 v = normalize(uCameraPosition - vWorld);
   float facing = max(dot(n, v), 0.0);
-  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  float grazing = 1.0 - facing, grazing2 = grazing * grazing;
+  float fresnel = 0.02 + 0.98 * grazing2 * grazing2 * grazing;
   vec3 r = reflect(-v, n);
   // The reflected sky leans to the zenith's blue: waves tilt towards it more than a mirror would.
   vec3 sky = mix(uSkyHorizon, uSkyZenith, 0.35 + 0.65 * pow(clamp(r.y, 0.0, 1.0), 0.5));
@@ -160,7 +165,10 @@ void main() {
   // Crests and troughs of the small waves lighten and darken the water a little.
   c *= 1.0 + (ripple.b - 0.5) * 0.3 * min(amplitude, 1.0);
   float toward = max(dot(r, -uLightDirection), 0.0);
-  c += uLightColor * (pow(toward, 400.0) * 2.5 + pow(toward, 40.0) * 0.12);
+  float sheen = pow(toward, 40.0);
+  float glint = sheen * sheen;
+  glint *= glint;  // toward^160
+  c += uLightColor * (glint * glint * 2.5 + sheen * 0.12);
   float alpha = mix(albedo.a, 1.0, clamp(fresnel * 1.5, 0.0, 1.0));
   outColor = vec4(mix(c, uFogColor, FogAmount(vWorld)), alpha);
 }
