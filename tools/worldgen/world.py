@@ -131,17 +131,19 @@ CONIFER = {"shape": "cone", "radius": 0.36, "height": 1, "segments": 7}
 CROWN = {"shape": "sphere", "radius": 0.5, "segments": 7, "rings": 5}
 
 
-def tree(name, x, z, seed, ground=None):
-    """A conifer, or now and then a broad-leaved tree, standing on the ground at (x, z)."""
+def tree(name, x, z, seed, ground=None, solid=True):
+    """A conifer, or now and then a broad-leaved tree, standing on the ground at (x, z); solid
+    trees have a collider and are tagged "environment", so that a craft flying into them crashes."""
     h = 12.0 + 12.0 * noise.value(x * 0.37, z * 0.37, seed)
     ground = T.height(x, z) if ground is None else ground
     if noise.value(x * 0.21, z * 0.21, seed + 1) < 0.22:
         crown = h * 0.62
-        return obj(name, tag="environment", pos=(x, ground + h - crown / 2 - 0.5, z), scale=(crown, crown, crown),
-                   components=[C.mesh_renderer(CROWN, TREE_LEAF), C.box_collider((0.8, 1.0, 0.8))])
+        return obj(name, tag="environment" if solid else None, pos=(x, ground + h - crown / 2 - 0.5, z),
+                   scale=(crown, crown, crown),
+                   components=[C.mesh_renderer(CROWN, TREE_LEAF)] + ([C.box_collider((0.8, 1.0, 0.8))] if solid else []))
     colour = TREE if noise.value(x * 0.13, z * 0.13, seed + 2) < 0.5 else TREE_DARK
-    return obj(name, tag="environment", pos=(x, ground + h / 2 - 1.0, z), scale=(h, h, h),
-               components=[C.mesh_renderer(CONIFER, colour), C.box_collider((0.4, 1.0, 0.4))])
+    return obj(name, tag="environment" if solid else None, pos=(x, ground + h / 2 - 1.0, z), scale=(h, h, h),
+               components=[C.mesh_renderer(CONIFER, colour)] + ([C.box_collider((0.4, 1.0, 0.4))] if solid else []))
 
 
 def trees(name, spots, seed):
@@ -313,7 +315,9 @@ def slope_at(heights, x, z):
 
 def woods(heights):
     """Patches of wood over the land: a lattice of spots, jittered, kept where a broad noise says
-    wood and the ground is land, not too steep nor too high, and clear of the zones above."""
+    wood and the ground is land, not too steep nor too high, and clear of the zones above. They are
+    scenery without colliders: levels whose crafts dive low after what they catch (level 9's
+    cargo) must not end in a wood; the trees by the airfields are solid."""
     out = []
     x0, x1, z0, z1 = WOOD_AREA
     iz = 0
@@ -328,7 +332,7 @@ def woods(heights):
             if wood > 0.66 and jx < T.coast_x(jz) - 160.0 and clear_of_zones(jx, jz) and not near_village(jx, jz):
                 ground = T.sample(heights, jx, jz)
                 if 70.0 < ground < WOOD_TOP and slope_at(heights, jx, jz) < 0.45:
-                    out.append(tree(f"Tree{len(out)}", round(jx, 1), round(jz, 1), 5, ground=ground))
+                    out.append(tree(f"Tree{len(out)}", round(jx, 1), round(jz, 1), 5, ground=ground, solid=False))
             x += WOOD_SPACING
             ix += 1
         z += WOOD_SPACING
