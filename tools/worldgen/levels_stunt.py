@@ -300,9 +300,9 @@ CARRIER_COLOURS = ("#D7263D", "#F4F4F0", "#FF8C42", "#7BC950", "#29B6F6", "#F2C1
 # Levels 23 and 24: each craft flies its own racetrack (two long straights joined by wide turns)
 # over the plains and the coast, in the order the arrow takes them; a player catches it on a
 # straight. (centre x, z, half length x, half width z, height, start phase in turns)
-L23_LOOPS = ((300.0, 1000.0, 650.0, 280.0, 330.0, 0.0), (-900.0, 300.0, 550.0, 280.0, 340.0, 0.3),
+L23_LOOPS = ((300.0, 850.0, 650.0, 280.0, 330.0, 0.0), (-900.0, 300.0, 550.0, 280.0, 340.0, 0.3),
              (-450.0, -800.0, 650.0, 280.0, 360.0, 0.55))
-L24_LOOPS = ((300.0, 1000.0, 700.0, 300.0, 330.0, 0.0), (-900.0, 300.0, 600.0, 300.0, 340.0, 0.3),
+L24_LOOPS = ((300.0, 850.0, 700.0, 300.0, 330.0, 0.0), (-900.0, 300.0, 600.0, 300.0, 340.0, 0.3),
              (-500.0, -800.0, 700.0, 300.0, 350.0, 0.55), (1250.0, -300.0, 400.0, 500.0, 300.0, 0.8))
 LOOP_TURN_RADIUS = 260.0
 
