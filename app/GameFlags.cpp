@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ScenarioScript.h"
+#include "state/LevelState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -53,6 +54,7 @@ void RegisterGameFlags() {
   ScriptFlags::Register("_parachuteWasted", [] { return std::to_string(AllCraftCollisionControls::_parachuteWasted); });
   ScriptFlags::Register("_stuntFireWater", [] { return std::to_string(AllCraftCollisionControls::_stuntFireWater); });
   ScriptFlags::Register("missileHitCounter", [] { return std::to_string(AllCraftCollisionControls::missileHitCounter); });
+  ScriptFlags::Register("failureCause", [] { return std::to_string(static_cast<int>(state::LevelState::failureCause)); });
   ScriptFlags::Register("craftX", [] { return Craft('x'); });
   ScriptFlags::Register("craftY", [] { return Craft('y'); });
   ScriptFlags::Register("craftZ", [] { return Craft('z'); });

@@ -15,6 +15,7 @@
 #include "progress/ProgressOfGame.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
+#include "state/LevelState.h"
 
 namespace frontend {
 
@@ -297,6 +298,7 @@ void MainMenu::AllButtonControls(const std::string& btn_Name) {
 
   platform::SaveStore& store = platform::SaveStore::Get();
   if (btn_Name == "pause") {
+    if (state::LevelState::LevelOver()) return;  // no pause over a crash or an ended level
     SetBack("panelPause");
     currentState = MainMenuState::PauseScreen;
     SetSlider(sensitivityControls, controlValue);

@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenu.h"
 #include "frontend/MainMenuState.h"
+#include "state/LevelState.h"
 #include "frontend/PanelHelpers.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +68,7 @@ void MobileBackButton::BackPressed() {
     HideSchemeMarks();
     currenpanel = "panelGamePlay";
   } else if (panel == "panelGamePlay") {
+    if (state::LevelState::LevelOver()) return;  // no pause over a crash or an ended level
     SetActive(panelPause, true);
     currenpanel = "panelPause";
     MainMenu::currentState = MainMenuState::PauseScreen;

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/LevelState.h"
 #include "play/ThreeTwoOneGoRace.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
@@ -120,6 +121,7 @@ void EnemyCraftRacing::OnTriggerEnter(platform::Collider& other) {
   finishtrue = true;
   if (!AllCraftCollisionControls::levelFinished) {
     // The opponent got there first: the player lost the race.
+    state::LevelState::NoteFailure(state::FailureCause::RaceLost);
     AllCraftCollisionControls::levelFailed = true;
     AllCraftCollisionControls::infoCrashOfCraft = true;
   }

@@ -7,6 +7,7 @@
 #include "platform/physics/RigidbodyConstraints.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/LevelState.h"
 #include "presentation/FloatingText.h"
 #include "play/LevelProgress.h"
 #include "progress/LevelTable.h"
@@ -104,7 +105,10 @@ void ParaGliderOrDestroy::TimeDelay() {
   if (!AllCraftCollisionControls::levelFailed) AllCraftCollisionControls::levelFinished = true;
 }
 
-void ParaGliderOrDestroy::LevelFailedTimeDelay() { AllCraftCollisionControls::levelFailed = true; }
+void ParaGliderOrDestroy::LevelFailedTimeDelay() {
+  state::LevelState::NoteFailure(state::FailureCause::LostItems);
+  AllCraftCollisionControls::levelFailed = true;
+}
 
 void ParaGliderOrDestroy::RigidBodyCons() {
   if (rigidBody) rigidBody->SetConstraints(platform::RigidbodyConstraints::FreezeAll);

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/SaveStore.h"
 #include "play/AllCraftCollisionControls.h"
+#include "state/LevelState.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
@@ -66,6 +67,8 @@ void TimeCountDown::UpdCountDown() {
     return;
   }
   if (!(t > 0) || !Timed(levelNoOpen)) return;
+  // The clock stops with the level (finished, failed, or the craft down).
+  if (state::LevelState::LevelOver()) return;
   _countDownTimeLeft = t - platform::Time::deltaTime();
   // The label shows the time as it stood before this frame's step.
   if (countDownText) countDownText->text = ClockLabel(t);
@@ -74,6 +77,7 @@ void TimeCountDown::UpdCountDown() {
 void TimeCountDown::Update() {
   UpdCountDown();
   if (!AllCraftCollisionControls::levelFinished && _countDownTimeLeft <= 0 && !controlUpdate && !Untimed(levelNoOpen)) {
+    state::LevelState::NoteFailure(state::FailureCause::TimeOut);
     AllCraftCollisionControls::levelFailed = true;
     AllCraftCollisionControls::infoCrashOfCraft = true;
     controlUpdate = true;

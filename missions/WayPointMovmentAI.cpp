@@ -10,6 +10,7 @@
 #include "play/ThreeTwoOneGoRace.h"
 #include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
+#include "state/LevelState.h"
 
 namespace missions {
 
@@ -110,6 +111,7 @@ void WayPointMovmentAI::OnTriggerEnter(platform::Collider& other) {
   if (_referenceAllAirCraftCollissionControl) {
     ShowSprite(image3pilot, _referenceAllAirCraftCollissionControl->imagesRacingPilot, _pilotcounter);
   }
+  state::LevelState::NoteFailure(state::FailureCause::RaceLost);
   AllCraftCollisionControls::levelFailed = true;
 }
 

@@ -141,6 +141,7 @@ void AllCraftCollisionControls::Start() {
   _parachuteCounter = 0;
   levelFailed = false;
   levelFinished = false;
+  state::LevelState::failureCause = state::FailureCause::None;
   controlUpdate = false;
   infoAboutLevel7SGS = false;
   controlTrigger = false;
@@ -206,6 +207,7 @@ void AllCraftCollisionControls::Parachutecounter() {
 
 void AllCraftCollisionControls::BalloonLossUpdate() {
   if (_parachuteWasted > 0 || controlUpdate) return;
+  state::LevelState::NoteFailure(state::FailureCause::LostItems);
   if (!levelFinished) levelFailed = true;
   controlUpdate = true;
 }
@@ -213,7 +215,10 @@ void AllCraftCollisionControls::BalloonLossUpdate() {
 void AllCraftCollisionControls::FuelUpdate() {
   if (!flight::InputAxisScrollbar::infoAboutTrottleValueForallLevel || !imageFillFuel) return;
   imageFillFuel->fillAmount = platform::Mathf::Clamp01(imageFillFuel->fillAmount - 0.01f * platform::Time::deltaTime());
-  if (imageFillFuel->fillAmount <= 0 && !levelFinished) levelFailed = true;
+  if (imageFillFuel->fillAmount <= 0 && !levelFinished) {
+    state::LevelState::NoteFailure(state::FailureCause::Fuel);
+    levelFailed = true;
+  }
 }
 
 void AllCraftCollisionControls::CheckAirCraftPosForLanding() {
@@ -429,6 +434,7 @@ bool AllCraftCollisionControls::Level8Ring(const TargetRule& rule, GameObject& r
     SetActive(level6SmokeEngineFault, true);
     PlayClip(blastSoundOfCraft, 0.9f);
     if (!levelFinished) {
+      state::LevelState::NoteFailure(state::FailureCause::Crash);
       platform::Destroy(parent);
       Invoke(&AllCraftCollisionControls::LevelFailedTimeDelay, 1.0f);
       infoCrashOfCraft = true;
@@ -450,6 +456,7 @@ void AllCraftCollisionControls::Bird(GameObject& bird) {
   // The craft is stopped at once, without explosion and without a once-guard.
   Invoke(&AllCraftCollisionControls::RigidBodyConstraintControl, 2.0f);
   platform::Destroy(&bird);
+  state::LevelState::NoteFailure(state::FailureCause::Crash);
   DetachCrashCamera();
   SetActive(mainCamera, false);
   infoCrashOfCraft = true;
@@ -565,6 +572,7 @@ void AllCraftCollisionControls::MoveCraftTo(const GameObject& pose) {
 }
 
 void AllCraftCollisionControls::CrashSequence() {
+  state::LevelState::NoteFailure(state::FailureCause::Crash);
   if (blastparticals) {
     instantiatedObject = platform::Instantiate(*blastparticals, transform().position(), transform().rotation());
     if (instantiatedObject) instantiatedObject->SetActive(true);

@@ -84,6 +84,7 @@ REGISTER_COMPONENT(CheckForLevelsInPlay) {
       .Field("_orbitCam", &C::_orbitCam)
       .Field("levelFinish", &C::levelFinish)
       .Field("GameOver", &C::GameOver)
+      .Field("failureCauseText", &C::failureCauseText)
       .Field("levelRaceFinish", &C::levelRaceFinish)
       .Field("fillAmountAfterWin", &C::fillAmountAfterWin)
       .Field("_coinsText", &C::_coinsText)
@@ -235,7 +236,10 @@ void CheckForLevelsInPlay::Update() {
   if (AllCraftCollisionControls::levelFinished && !controlUpdate) FinishBranch();
   if (AllCraftCollisionControls::levelFailed && !controlUpdate) FailureBranch();
   if (AllCraftCollisionControls::levelFinished && fillAmountAfterWin) {
-    fillAmountAfterWin->fillAmount = platform::Mathf::Clamp01(fillAmountAfterWin->fillAmount + 0.45f * platform::Time::deltaTime());
+    // The experience bar rises to the experience earned, full at 1000 points.
+    const float target = platform::Mathf::Clamp01(static_cast<float>(SaveStore::Get().GetInt(keys::exp)) * 0.001f);
+    fillAmountAfterWin->fillAmount =
+        platform::Mathf::MoveTowards(fillAmountAfterWin->fillAmount, target, 0.45f * platform::Time::deltaTime());
   }
 }
 
@@ -269,6 +273,8 @@ void CheckForLevelsInPlay::FailureBranch() {
   state::FrontendState::currenpanel = "panelGameFailed";
   LevelRank();
   AllCraftCollisionControls::infoCrashOfCraft = true;
+  if (failureCauseText)
+    failureCauseText->text = FailureText(state::LevelState::failureCause).Pick(SaveStore::Get().GetString(keys::lang));
   SetActive(GameOver, true);
   SetActive(ShowBarDollarRank, true);
   UpdateCoinsAmount();
@@ -277,6 +283,19 @@ void CheckForLevelsInPlay::FailureBranch() {
   AllCraftCollisionControls::HideMiniMap();
   PilotPicture();
   controlUpdate = true;
+}
+
+const progress::TextKey& CheckForLevelsInPlay::FailureText(state::FailureCause cause) {
+  static constexpr progress::TextKey kCrash{"failed_crash"}, kTimeOut{"failed_time_out"}, kFuel{"failed_fuel"},
+      kLostItems{"failed_lost_items"}, kRaceLost{"failed_race_lost"}, kOther{"failed_other"};
+  switch (cause) {
+    case state::FailureCause::Crash: return kCrash;
+    case state::FailureCause::TimeOut: return kTimeOut;
+    case state::FailureCause::Fuel: return kFuel;
+    case state::FailureCause::LostItems: return kLostItems;
+    case state::FailureCause::RaceLost: return kRaceLost;
+    default: return kOther;
+  }
 }
 
 void CheckForLevelsInPlay::NewModeNotices() {

@@ -23,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "progress/PlayerTexts.h"
+#include "state/LevelState.h"
 
 namespace play {
 
@@ -75,6 +76,7 @@ class CheckForLevelsInPlay : public platform::Component {
   platform::Ref<platform::GameObject> GameOver;
   platform::Ref<platform::GameObject> levelRaceFinish;
   platform::Ref<platform::Image> fillAmountAfterWin;
+  platform::Ref<platform::Text> failureCauseText;  // the failed panel's line that says why
   platform::Ref<platform::Text> _coinsText;
   platform::Ref<platform::GameObject> _levelModesUnlockInfo;
   platform::Ref<platform::Text> _levelcoinsgrabmodeFreeFlightInfo;
@@ -91,6 +93,9 @@ class CheckForLevelsInPlay : public platform::Component {
 
   void Start() override;
   void Update() override;
+
+  // The player text naming why the level failed.
+  static const progress::TextKey& FailureText(state::FailureCause cause);
 
   void PhysicsOfPlayerForCrafts();
   void ToCheckWhichLevelandPos();

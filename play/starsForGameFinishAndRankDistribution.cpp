@@ -35,6 +35,11 @@ std::string starsForGameFinishAndRankDistribution::ExperienceText(int experience
   return std::string(label) + std::to_string(experience) + "/1000";
 }
 
+std::string starsForGameFinishAndRankDistribution::StarTotalText(int stars) {
+  const std::string_view label = progress::PlayerTexts::Get("label_total_stars").Pick(SaveStore::Get().GetString(keys::lang));
+  return std::string(label) + std::to_string(stars);
+}
+
 int starsForGameFinishAndRankDistribution::DisplayedStars(int level, float t) {
   const progress::LevelRow* row = progress::LevelTable::Row(level);
   const progress::StarBounds b = row ? row->starBounds : progress::StarBounds{};
@@ -55,7 +60,7 @@ void starsForGameFinishAndRankDistribution::Start() {
 }
 
 void starsForGameFinishAndRankDistribution::Update() {
-  if (starsCalculation) starsCalculation->text = std::to_string(SaveStore::Get().GetInt(keys::totalstars));
+  if (starsCalculation) starsCalculation->text = StarTotalText(SaveStore::Get().GetInt(keys::totalstars));
   if (AllCraftCollisionControls::levelFinished && !controlUpdate) {
     controlUpdate = true;
     starsForGameFinishRankDistribution();

@@ -38,6 +38,8 @@ class starsForGameFinishAndRankDistribution : public platform::Component {
   static int DisplayedStars(int level, float t);
   // "      EXPERIENCE : 75/1000" in the language chosen by "lang".
   static std::string ExperienceText(int experience);
+  // "Total stars: 12" under the stars.
+  static std::string StarTotalText(int stars);
 
  private:
   void ShowStar(int index);

@@ -6,6 +6,7 @@ void LevelState::Reset() {
   levelFinished = false;
   levelFailed = false;
   infoCrashOfCraft = false;
+  failureCause = FailureCause::None;
   _circleCounter = 0;
   _stuntConter = 0;
   _parachuteCounter = 0;

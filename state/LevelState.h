@@ -8,11 +8,22 @@
 
 namespace state {
 
+// Why a level failed, for the failed panel.
+enum class FailureCause { None, Crash, TimeOut, Fuel, LostItems, RaceLost };
+
 struct LevelState {
   // The contact rules (AllCraftCollisionControls).
   static inline bool levelFinished = false;
   static inline bool levelFailed = false;
   static inline bool infoCrashOfCraft = false;   // crashed or stopped: engine sound and spawners stop
+  // Why the level failed: the first cause noted while the level is still open wins, so a
+  // crash that runs the clock out stays a crash.
+  static inline FailureCause failureCause = FailureCause::None;
+  static void NoteFailure(FailureCause cause) {
+    if (failureCause == FailureCause::None && !levelFinished && !levelFailed) failureCause = cause;
+  }
+  // The level is over, or the craft is down: the clock stops, and nothing pauses over it.
+  static bool LevelOver() { return levelFinished || levelFailed || infoCrashOfCraft; }
   static inline int _circleCounter = 0;          // rings still to fly through
   static inline int _stuntConter = 0;            // stunts, rescues or stars still to take; coins taken
   static inline int _parachuteCounter = 0;       // items caught

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flight/CockpitInstruments.h"
+#include "flight/FlightInstruments.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -50,17 +50,17 @@ TEST(CockpitView, HidesWhatSurroundsTheEyeWhileShownAndBringsItBack) {
   EXPECT_FALSE(scene.FindPath("Panel")->activeSelf());
 }
 
-TEST(CockpitInstruments, NeedlesSweepTheirScales) {
-  using flight::CockpitInstruments;
+TEST(FlightInstruments, NeedlesSweepTheirScales) {
+  using flight::FlightInstruments;
   struct Case {
     float (*needle)(float);
     float reading, turn;
   };
   const Case cases[] = {
-      {CockpitInstruments::SpeedNeedle, 0, -135},     {CockpitInstruments::SpeedNeedle, 300, 0},
-      {CockpitInstruments::SpeedNeedle, 900, 135},    {CockpitInstruments::SpeedNeedle, -20, -135},
-      {CockpitInstruments::AltitudeNeedle, 250, 90},  {CockpitInstruments::AltitudeNeedle, 1250, 90},
-      {CockpitInstruments::ThrottleNeedle, 0.5f, 0},  {CockpitInstruments::ThrottleNeedle, 1.7f, 135},
+      {FlightInstruments::SpeedNeedle, 0, -135},     {FlightInstruments::SpeedNeedle, 300, 0},
+      {FlightInstruments::SpeedNeedle, 900, 135},    {FlightInstruments::SpeedNeedle, -20, -135},
+      {FlightInstruments::AltitudeNeedle, 250, 90},  {FlightInstruments::AltitudeNeedle, 1250, 90},
+      {FlightInstruments::ThrottleNeedle, 0.5f, 0},  {FlightInstruments::ThrottleNeedle, 1.7f, 135},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.needle(c.reading), c.turn, 1e-3f) << c.reading;
 }

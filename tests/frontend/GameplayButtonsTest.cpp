@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "play/AllCraftCollisionControls.h"
 #include "tests/play/PlayTestScene.h"
 
 namespace frontend {
@@ -176,6 +177,17 @@ TEST_F(GameplayButtonsTest, BackKeyFollowsThePanelThatIsUp) {
   Escape();
   EXPECT_FALSE(Active("Pause"));
   EXPECT_EQ(MobileBackButton::currenpanel, "panelGameFailed");
+
+  // The craft has crashed and the failed panel is seconds away: neither Escape nor the pause
+  // button opens the pause panel over the explosion.
+  MobileBackButton::currenpanel = "panelGamePlay";
+  play::AllCraftCollisionControls::infoCrashOfCraft = true;
+  Escape();
+  Press("pause");
+  EXPECT_FALSE(Active("Pause"));
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_EQ(MobileBackButton::currenpanel, "panelGamePlay");
+  play::AllCraftCollisionControls::infoCrashOfCraft = false;
 
   MobileBackButton::currenpanel = "panelRecomendation";
   Escape();

@@ -70,7 +70,7 @@ TEST_F(TimeCountDownTest, TimeOutFailsTheLevelOnceUnlessItIsFinished) {
   AllCraftCollisionControls::levelFinished = true;  // a finish contact earlier in the same frame
   Frame();
   EXPECT_FALSE(AllCraftCollisionControls::levelFailed);
-  EXPECT_LE(left(), 0);
+  EXPECT_FLOAT_EQ(left(), 0.01f);  // the clock stopped with the finish
 
   play::test::PlayTestScene::ClearLevelFlags();
   Start(2);
@@ -85,6 +85,24 @@ TEST_F(TimeCountDownTest, TimeOutFailsTheLevelOnceUnlessItIsFinished) {
   EXPECT_FALSE(AllCraftCollisionControls::levelFailed);  // declared once
   EXPECT_EQ(left(), stopped);                            // the clock stands at zero
   EXPECT_EQ(label().text, shown);
+}
+
+TEST_F(TimeCountDownTest, TheClockStopsWithTheLevel) {
+  // Finished, failed, or the craft down before the failure is declared: the time left stays.
+  for (bool* flag : {&AllCraftCollisionControls::levelFinished, &AllCraftCollisionControls::levelFailed,
+                     &AllCraftCollisionControls::infoCrashOfCraft}) {
+    play::test::PlayTestScene::ClearLevelFlags();
+    Start(2);
+    Run(0.5f);
+    *flag = true;
+    Frame();
+    const float stopped = left();
+    const std::string shown = label().text;
+    Run(5.0f);
+    EXPECT_EQ(left(), stopped);
+    EXPECT_EQ(label().text, shown);
+  }
+  play::test::PlayTestScene::ClearLevelFlags();
 }
 
 TEST_F(TimeCountDownTest, FreeLevelsShowDashesAndKeepThePreviousClock) {

@@ -33,6 +33,7 @@ json EndScene(const json& extra = json::object()) {
   add("Menu", true, {{{"type", "MainMenu"}}, {{"type", "AudioSource"}, {"playOnAwake", false}}});
   for (const char* panel : {"Finish", "GameOver", "RaceFinish", "ShowBar", "RankAnim"}) add(panel, false);
   add("Notice", false, {{{"type", "Text"}}});
+  add("Cause", true, {{{"type", "Text"}}});
   add("CoinsText", true, {{{"type", "Text"}}});
   add("FillBar", true, {{{"type", "Image"}, {"fillAmount", 0}}});
   add("Pilot", true, {{{"type", "Image"}}});
@@ -54,6 +55,7 @@ json EndScene(const json& extra = json::object()) {
   json setup = {{"type", "CheckForLevelsInPlay"},
                 {"levelFinish", "Finish"},
                 {"GameOver", "GameOver"},
+                {"failureCauseText", "Cause"},
                 {"levelRaceFinish", "RaceFinish"},
                 {"ShowBarDollarRank", "ShowBar"},
                 {"fillAmountAfterWin", "FillBar"},
@@ -164,13 +166,49 @@ TEST_F(LevelEndTest, CoinCountUpEndsOnTheBalance) {
   EXPECT_EQ(CoinsText(), "500");
 }
 
-TEST_F(LevelEndTest, WinFillsTheBarOverAboutTwoSeconds) {
+TEST_F(LevelEndTest, WinFillsTheBarToTheExperienceEarned) {
+  // Level 1 sets the experience to 25: the bar stops at 0.025, not full.
   Start(1);
   A::levelFinished = true;
+  Run(2.0f, 0.05f);
+  EXPECT_EQ(store().GetInt("exp"), 25);
+  EXPECT_FLOAT_EQ(Object("FillBar").GetComponent<platform::Image>()->fillAmount, 0.025f);
+  // 0.45 of the bar a second, up to exp x 0.001; 2000 points fill it.
+  Start(1);
+  A::levelFinished = true;
+  Frame();
+  store().SetInt("exp", 2000);
   Run(1.0f, 0.05f);
   EXPECT_NEAR(Object("FillBar").GetComponent<platform::Image>()->fillAmount, 0.45f, 0.03f);
   Run(2.0f, 0.05f);
   EXPECT_EQ(Object("FillBar").GetComponent<platform::Image>()->fillAmount, 1.0f);
+}
+
+// The failed panel says why, in the player's language; the first cause noted wins.
+TEST_F(LevelEndTest, TheFailedPanelNamesTheCause) {
+  using state::FailureCause;
+  const std::pair<std::vector<FailureCause>, const char*> cases[] = {
+      {{FailureCause::Crash}, "Your craft crashed"},
+      {{FailureCause::TimeOut}, "Time ran out"},
+      {{FailureCause::Fuel}, "You ran out of fuel"},
+      {{FailureCause::LostItems}, "Too many were lost"},
+      {{FailureCause::RaceLost}, "An opponent finished first"},
+      {{FailureCause::Crash, FailureCause::TimeOut}, "Your craft crashed"},
+      {{}, "The mission was not completed"},
+  };
+  for (const auto& [causes, text] : cases) {
+    Start(5);
+    for (FailureCause cause : causes) state::LevelState::NoteFailure(cause);
+    A::levelFailed = true;
+    Frame();
+    EXPECT_EQ(Object("Cause").GetComponent<platform::Text>()->text, text);
+  }
+  store().SetString("lang", "zh");
+  Start(5);
+  state::LevelState::NoteFailure(FailureCause::TimeOut);
+  A::levelFailed = true;
+  Frame();
+  EXPECT_EQ(Object("Cause").GetComponent<platform::Text>()->text, "时间到了");
 }
 
 // The notices as the player reads them, character for character.

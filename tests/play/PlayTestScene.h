@@ -45,6 +45,7 @@ class PlayTestScene : public ::testing::Test {
     AllCraftCollisionControls::levelFinished = false;
     AllCraftCollisionControls::levelFailed = false;
     AllCraftCollisionControls::infoCrashOfCraft = false;
+    state::LevelState::failureCause = state::FailureCause::None;
   }
 
   // Loads {"objects": objects} and runs the first frame, in which the components start.

@@ -58,7 +58,7 @@ TEST_F(StarsPanelTest, FinishedPanelShowsStarsOneAfterAnotherAndAddsThemUp) {
   missions::TimeCountDown::_countDownTimeLeft = 50;  // two stars on the panel, none stored by the rule
   Load(PanelScene());
   EXPECT_EQ(Label("Exp"), "      EXPERIENCE : 75/1000");
-  EXPECT_EQ(Label("Total"), "7");
+  EXPECT_EQ(Label("Total"), "Total stars: 7");
 
   A::levelFinished = true;
   store().SetInt("exp", 100);  // the level's award, given by the end branch
@@ -68,7 +68,7 @@ TEST_F(StarsPanelTest, FinishedPanelShowsStarsOneAfterAnotherAndAddsThemUp) {
   EXPECT_FALSE(store().HasKey("starl1"));
   EXPECT_EQ(Label("Exp"), "      EXPERIENCE : 100/1000");
   Frame();
-  EXPECT_EQ(Label("Total"), "9");
+  EXPECT_EQ(Label("Total"), "Total stars: 9");
 
   Run(0.85f);
   EXPECT_FALSE(Active("S0"));

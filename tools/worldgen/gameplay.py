@@ -329,6 +329,7 @@ def game_controller():
              cameraMain="CameraRig/CameraPivot/MainCamera",
              _autoCam="CameraRig", _orbitCam="OrbitCamera",
              levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
+             failureCauseText=f"{CANVAS}/GameOver/Cause",
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
              fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
              _levelModesUnlockInfo=f"{CANVAS}/NewModeNotice",
@@ -422,7 +423,7 @@ def throttle_bar():
     ], children=[
         ui("SlidingArea", rect((0, 0), (1, 1), (-10, -10)), children=[
             ui("Handle", rect((0, 0), (1, 0.22), (0, 0)), [image(BUTTON_HOT, "generated:rounded", imageType="Sliced")],
-               children=[ui("HandleLabel", stretch(), label("", 18, key="hud_throttle", color=[0.1, 0.1, 0.1, 1]))]),
+               children=[ui("HandleLabel", stretch(), label("", 14, key="hud_throttle", color=[0.1, 0.1, 0.1, 1]))]),
         ]),
     ])
 
@@ -435,6 +436,11 @@ def height_indicator():
            [image([0.25, 0.85, 0.45, 0.95], imageType="Filled", fillMethod="Vertical", fillOrigin=0, fillAmount=0.02)]),
         ui("ImagePerfectEarly", at((0.5, 0.5), (22, 22), (-343.6, -80)), [image(BUTTON_HOT, "generated:arrow")]),
         ui("HeightText", at((0.5, 0.5), (160, 36), (-330, 100)), label("0000F", 24, "MiddleLeft", bold=True)),
+        # The speed readout above the height.
+        ui("SpeedLabel", at((0.5, 0.5), (160, 22), (-330, 154)),
+           label("Speed", 16, "MiddleLeft", color=[0.85, 0.9, 1, 0.9], key="hud_speed")),
+        ui("SpeedText", at((0.5, 0.5), (160, 32), (-330, 130)), label("0 km/h", 22, "MiddleLeft", bold=True) + [
+            comp("FlightInstruments", craft=PLAYER, speedText=f"{HUD}/HeightIndicator/SpeedText")]),
     ])
 
 
@@ -468,7 +474,7 @@ def cockpit_panel():
         fields[f"{name}Text"] = f"{path}/Value"
     return ui("CockpitPanel", at((0.5, 0), (500, 128), (-40, 6), (0.5, 0)),
               [image([0.11, 0.1, 0.09, 0.94], "generated:rounded", imageType="Sliced"),
-               comp("CockpitInstruments", craft=PLAYER, **fields)],
+               comp("FlightInstruments", craft=PLAYER, **fields)],
               children=gauges, active=False)
 
 
@@ -686,6 +692,8 @@ def end_panels():
                 [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
                              label("Mission Failed", 44, key="failed_title", color=[1, 0.35, 0.35, 1], bold=True)),
+                          # Why: written when the panel opens.
+                          ui("Cause", rect((0, 1), (1, 1), (-60, 70), (0, -100), (0.5, 1)), label("", 30)),
                           *row([("ButtonRetry", "Retry", "failed_retry", "restartfailed"),
                                 ("ButtonMenu", "Menu", "failed_menu", "exitfailed")])],
                 active=False)

@@ -1,8 +1,9 @@
 #pragma once
-// The instrument panel of the cockpit view: four round gauges whose needles and readouts show the
+// The instruments: the cockpit view's four round gauges, whose needles and readouts show the
 // craft's speed (km/h, a full sweep of 270 degrees for 600), its height above the sea (m, one
 // turn of the needle per 1000), its heading (degrees clockwise from north, the needle pointing
-// it) and the throttle (per cent of the bar's travel, 270 degrees for 100).
+// it) and the throttle (per cent of the bar's travel, 270 degrees for 100); the HUD's speed
+// readout is one with only its speed text set.
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 
@@ -14,8 +15,8 @@ namespace flight {
 
 class AeroplaneController;
 
-class CockpitInstruments : public platform::Component {
-  COMPONENT(CockpitInstruments)
+class FlightInstruments : public platform::Component {
+  COMPONENT(FlightInstruments)
  public:
   platform::Ref<AeroplaneController> craft;
   platform::Ref<platform::GameObject> speedNeedle, altitudeNeedle, headingNeedle, throttleNeedle;

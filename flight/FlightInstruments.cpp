@@ -1,4 +1,4 @@
-#include "flight/CockpitInstruments.h"
+#include "flight/FlightInstruments.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,22 +15,22 @@ namespace flight {
 
 using platform::Mathf;
 
-REGISTER_COMPONENT(CockpitInstruments) {
-  t.Field("craft", &CockpitInstruments::craft)
-      .Field("speedNeedle", &CockpitInstruments::speedNeedle)
-      .Field("altitudeNeedle", &CockpitInstruments::altitudeNeedle)
-      .Field("headingNeedle", &CockpitInstruments::headingNeedle)
-      .Field("throttleNeedle", &CockpitInstruments::throttleNeedle)
-      .Field("speedText", &CockpitInstruments::speedText)
-      .Field("altitudeText", &CockpitInstruments::altitudeText)
-      .Field("headingText", &CockpitInstruments::headingText)
-      .Field("throttleText", &CockpitInstruments::throttleText);
+REGISTER_COMPONENT(FlightInstruments) {
+  t.Field("craft", &FlightInstruments::craft)
+      .Field("speedNeedle", &FlightInstruments::speedNeedle)
+      .Field("altitudeNeedle", &FlightInstruments::altitudeNeedle)
+      .Field("headingNeedle", &FlightInstruments::headingNeedle)
+      .Field("throttleNeedle", &FlightInstruments::throttleNeedle)
+      .Field("speedText", &FlightInstruments::speedText)
+      .Field("altitudeText", &FlightInstruments::altitudeText)
+      .Field("headingText", &FlightInstruments::headingText)
+      .Field("throttleText", &FlightInstruments::throttleText);
 }
 
 namespace {
 
 // A scale starts at the lower left (-135 degrees) and runs clockwise.
-constexpr float kStart = -CockpitInstruments::kSweep / 2;
+constexpr float kStart = -FlightInstruments::kSweep / 2;
 
 void Turn(platform::GameObject* needle, float clockwise) {
   // The UI turns counter-clockwise for positive z.
@@ -43,18 +43,18 @@ void Show(platform::Text* text, const std::string& value) {
 
 }  // namespace
 
-float CockpitInstruments::SpeedNeedle(float kmh) {
+float FlightInstruments::SpeedNeedle(float kmh) {
   return kStart + Mathf::Clamp01(kmh / kSpeedScale) * kSweep;
 }
 
-float CockpitInstruments::AltitudeNeedle(float metres) {
+float FlightInstruments::AltitudeNeedle(float metres) {
   const float turns = metres / 1000.0f;
   return (turns - std::floor(turns)) * 360.0f;
 }
 
-float CockpitInstruments::ThrottleNeedle(float fraction) { return kStart + Mathf::Clamp01(fraction) * kSweep; }
+float FlightInstruments::ThrottleNeedle(float fraction) { return kStart + Mathf::Clamp01(fraction) * kSweep; }
 
-void CockpitInstruments::Update() {
+void FlightInstruments::Update() {
   AeroplaneController* plane = craft.get();
   if (!plane) return;
   const float kmh = Mathf::Max(plane->ForwardSpeed(), 0.0f) * 3.6f;
