@@ -1,7 +1,9 @@
 #include "app/GameModules.h"
 
 #include "app/RewardedVideoScreen.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/core/Engine.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostModule.h"
@@ -20,7 +22,9 @@ GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engi
   engine.GetOrCreateModule<platform::HostModule>();
   engine.GetOrCreateModule<platform::EventSystem>();
   engine.GetOrCreateModule<platform::PhysicsWorld>();
-  // Headless runs never open a sound device.
+  // Headless runs never open a sound device (and so never make a clip); windowed runs keep the
+  // clips they make on disk for the next start.
+  if (windowed) platform::AudioClipLibrary::UseDiskCache(platform::ClipCache::DefaultFolder());
   engine.AddOwnedModule(std::make_unique<platform::AudioSystem>(windowed ? platform::AudioOutput::Device
                                                                           : platform::AudioOutput::Silent));
   if (!windowed) AddStoreCommit();

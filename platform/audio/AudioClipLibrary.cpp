@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/WavReader.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,27 @@ namespace {
 std::unordered_map<std::string, AudioClipHandle>& Cache() {
   static std::unordered_map<std::string, AudioClipHandle> cache;
   return cache;
+}
+
+std::shared_ptr<const ClipCache>& DiskCache() {
+  static std::shared_ptr<const ClipCache> cache;
+  return cache;
+}
+
+// A synthesised clip; with a disk cache its samples come from there when saved before.
+AudioClipHandle Synthesised(const std::string& name) {
+  const auto shape = Synth::ShapeOf(name);
+  if (!shape) return nullptr;
+  std::shared_ptr<const ClipCache> disk = DiskCache();
+  if (!disk) return Synth::Make(name);
+  return std::make_shared<const AudioClip>(name, shape->channels, shape->frequency, shape->frames,
+                                           [disk, name, clipShape = *shape] {
+                                             if (auto saved = disk->Load(name, clipShape)) return std::move(*saved);
+                                             AudioClip::Samples made = Synth::Render(name);
+                                             if (made.size() == static_cast<size_t>(clipShape.frames) * clipShape.channels)
+                                               disk->Store(name, clipShape, made);
+                                             return made;
+                                           });
 }
 
 AudioClipHandle FromFile(const std::string& name) {
@@ -35,11 +57,15 @@ AudioClipHandle AudioClipLibrary::Get(std::string_view name) {
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   AudioClipHandle clip = FromFile(key);
-  if (!clip) clip = Synth::Make(key);
+  if (!clip) clip = Synthesised(key);
   if (clip) cache.emplace(key, clip);
   return clip;
 }
 
 void AudioClipLibrary::Clear() { Cache().clear(); }
+
+void AudioClipLibrary::UseDiskCache(std::optional<std::filesystem::path> folder) {
+  DiskCache() = folder ? std::make_shared<const ClipCache>(std::move(*folder), Synth::kVersion) : nullptr;
+}
 
 }  // namespace platform

@@ -56,7 +56,6 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error)
 }
 
 OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
-  floatFormat_ = alIsExtensionPresent("AL_EXT_FLOAT32");
   canDetectLoss_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
   // Roll-off and doppler are worked out by AudioSystem; OpenAL must not apply them again.
   alDistanceModel(AL_NONE);
@@ -83,18 +82,10 @@ unsigned OpenALAudioBackend::BufferFor(const AudioClipHandle& clip) {
   alGetError();
   alGenBuffers(1, &id);
   if (alGetError() != AL_NO_ERROR) return 0;
-  const auto& data = clip->data();
+  const auto& data = clip->data();  // made now if the clip has not been heard before
   const bool stereo = clip->channels() == 2;
-  if (floatFormat_) {
-    alBufferData(id, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, data.data(),
-                 static_cast<ALsizei>(data.size() * sizeof(float)), clip->frequency());
-  } else {
-    std::vector<short> pcm(data.size());
-    for (size_t i = 0; i < data.size(); ++i)
-      pcm[i] = static_cast<short>(std::lround(std::clamp(data[i], -1.0f, 1.0f) * 32767.0f));
-    alBufferData(id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(short)), clip->frequency());
-  }
+  alBufferData(id, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+               static_cast<ALsizei>(data.size() * sizeof(std::int16_t)), clip->frequency());
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
     Log::Error("audio: the sound device refused clip '" + clip->name() + "'");

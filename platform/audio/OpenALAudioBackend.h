@@ -45,7 +45,6 @@ class OpenALAudioBackend : public AudioBackend {
 
   ALCdevice* device_;
   ALCcontext* context_;
-  bool floatFormat_ = false;
   bool canDetectLoss_ = false;
   bool lost_ = false;
   bool warnedNoSource_ = false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 #include "platform/core/Random.h"
 
@@ -18,6 +19,17 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
 
 using Samples = std::vector<float>;
+
+// Clip lengths in seconds, for making the clips and for telling their length without making them.
+constexpr double kWindSeconds = 4.0;
+constexpr double kExplosionSeconds = 1.8;
+constexpr double kLaserSeconds = 0.35;
+constexpr double kClickSeconds = 0.05;
+constexpr double kAlarmSeconds = 0.3;  // also its repeat interval
+constexpr double kWaterSeconds = 1.2;
+constexpr double kCoinSeconds = 0.45;
+constexpr double kClapSeconds = 3.0;
+constexpr double kMissileLaunchSeconds = 1.6;
 
 size_t Frames(double seconds) { return static_cast<size_t>(std::llround(seconds * R)); }
 
@@ -235,7 +247,7 @@ Samples EngineJet() {
 }
 
 Samples Wind() {
-  constexpr double kLoop = 4.0;
+  constexpr double kLoop = kWindSeconds;
   Samples x(Frames(kLoop));
   Noise rng(404);
   for (float& v : x) v = rng();
@@ -263,7 +275,7 @@ Samples Wind() {
 // One-shots.
 
 Samples Explosion() {
-  Samples x(Frames(1.8));
+  Samples x(Frames(kExplosionSeconds));
   Noise rng(505);
   Svf rumble;
   double thumpPhase = 0;
@@ -289,7 +301,7 @@ Samples Explosion() {
 }
 
 Samples Laser() {
-  Samples x(Frames(0.35));
+  Samples x(Frames(kLaserSeconds));
   double phase = 0;
   for (size_t i = 0; i < x.size(); ++i) {
     const double t = static_cast<double>(i) / R;
@@ -303,7 +315,7 @@ Samples Laser() {
 }
 
 Samples Click() {
-  Samples x(Frames(0.05));
+  Samples x(Frames(kClickSeconds));
   Noise rng(606);
   for (size_t i = 0; i < x.size(); ++i) {
     const double t = static_cast<double>(i) / R;
@@ -318,7 +330,7 @@ Samples Click() {
 
 // Two soft square-ish beeps; 0.3 s, the alarm's repeat interval.
 Samples Alarm() {
-  Samples x(Frames(0.3));
+  Samples x(Frames(kAlarmSeconds));
   const size_t half = x.size() / 2;
   for (size_t i = 0; i < x.size(); ++i) {
     const bool first = i < half;
@@ -334,7 +346,7 @@ Samples Alarm() {
 }
 
 Samples Water() {
-  Samples x(Frames(1.2));
+  Samples x(Frames(kWaterSeconds));
   Noise rng(707);
   Svf splash(2000, 0.5f), low(400);
   for (size_t i = 0; i < x.size(); ++i) {
@@ -362,7 +374,7 @@ Samples Water() {
 
 // Two bell notes, B5 then E6.
 Samples Coin() {
-  Samples x(Frames(0.45));
+  Samples x(Frames(kCoinSeconds));
   const Wavetable bell({1.0f, 0.3f, 0.1f});
   for (size_t i = 0; i < x.size(); ++i) {
     const double t = static_cast<double>(i) / R;
@@ -380,7 +392,7 @@ Samples Coin() {
 
 // Applause: many hand claps, thickening and thinning out.
 Samples Clap() {
-  constexpr double kLength = 3.0;
+  constexpr double kLength = kClapSeconds;
   Samples x(Frames(kLength), 0.0f);
   Noise rng(808);
   for (double t = 0.02; t < kLength - 0.1;) {
@@ -400,7 +412,7 @@ Samples Clap() {
 }
 
 Samples MissileLaunch() {
-  constexpr double kLength = 1.6;
+  constexpr double kLength = kMissileLaunchSeconds;
   Samples x(Frames(kLength));
   Noise rng(909);
   Svf whoosh, rumble(200);
@@ -618,63 +630,87 @@ Samples Render(const Tune& tune) {
   return rest.Interleaved(0.7f);
 }
 
+// As Loop counts them.
+size_t TuneFrames(const Tune& tune) { return static_cast<size_t>(std::llround(tune.bars * 4.0 * (60.0 * R / tune.bpm))); }
+
 // C major pentatonic, calm: C, Am, F, G at 72 beats per minute, 26.7 s.
-Samples MusicMenu() {
-  return Render({72,
-                 8,
-                 {{60, 64, 67, 74}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 62, 67, 69}},
-                 {48, 45, 41, 43},
-                 {{72, 74, 76, 79, 84}, {69, 72, 76, 79, 81}, {69, 72, 74, 76, 81}, {67, 69, 74, 79, 81}},
-                 {0, 2, 1, 3, 2, 4, 3, 1},
-                 11,
-                 false});
+const Tune& MenuTune() {
+  static const Tune tune{72,
+                         8,
+                         {{60, 64, 67, 74}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 62, 67, 69}},
+                         {48, 45, 41, 43},
+                         {{72, 74, 76, 79, 84}, {69, 72, 76, 79, 81}, {69, 72, 74, 76, 81}, {67, 69, 74, 79, 81}},
+                         {0, 2, 1, 3, 2, 4, 3, 1},
+                         11,
+                         false};
+  return tune;
 }
 
 // D major pentatonic, brighter with a light beat: D, Bm, G, A at 120 beats per minute, 32 s.
-Samples MusicPlay() {
-  return Render({120,
-                 16,
-                 {{62, 66, 69, 76}, {59, 62, 66, 69}, {55, 62, 66, 71}, {57, 64, 69, 71}},
-                 {50, 47, 43, 45},
-                 {{74, 78, 81, 83, 86}, {71, 74, 78, 81, 83}, {71, 74, 76, 78, 83}, {69, 71, 76, 81, 83}},
-                 {0, 1, 2, 4, 3, 2, 1, 2},
-                 22,
-                 true});
+const Tune& PlayTune() {
+  static const Tune tune{120,
+                         16,
+                         {{62, 66, 69, 76}, {59, 62, 66, 69}, {55, 62, 66, 71}, {57, 64, 69, 71}},
+                         {50, 47, 43, 45},
+                         {{74, 78, 81, 83, 86}, {71, 74, 78, 81, 83}, {71, 74, 76, 78, 83}, {69, 71, 76, 81, 83}},
+                         {0, 1, 2, 4, 3, 2, 1, 2},
+                         22,
+                         true};
+  return tune;
 }
 
+// How long each clip is, known without making it: a clip's length is read long before (and
+// often without) its samples.
 struct Recipe {
   Samples (*make)();
+  size_t (*frames)();
   int channels;
   bool loop;
 };
 
 const std::map<std::string, Recipe, std::less<>>& Recipes() {
   static const std::map<std::string, Recipe, std::less<>> recipes = {
-      {"engine_propeller", {EnginePropeller, 1, true}},
-      {"engine_turboprop", {EngineTurboprop, 1, true}},
-      {"engine_jet", {EngineJet, 1, true}},
-      {"wind", {Wind, 1, true}},
-      {"explosion", {Explosion, 1, false}},
-      {"laser", {Laser, 1, false}},
-      {"click", {Click, 1, false}},
-      {"alarm", {Alarm, 1, false}},
-      {"water", {Water, 1, false}},
-      {"coin", {Coin, 1, false}},
-      {"clap", {Clap, 1, false}},
-      {"missile_launch", {MissileLaunch, 1, false}},
-      {"music_menu", {MusicMenu, 2, true}},
-      {"music_play", {MusicPlay, 2, true}},
+      {"engine_propeller", {EnginePropeller, [] { return Frames(1.0); }, 1, true}},
+      {"engine_turboprop", {EngineTurboprop, [] { return Frames(1.0); }, 1, true}},
+      {"engine_jet", {EngineJet, [] { return Frames(1.0); }, 1, true}},
+      {"wind", {Wind, [] { return Frames(kWindSeconds); }, 1, true}},
+      {"explosion", {Explosion, [] { return Frames(kExplosionSeconds); }, 1, false}},
+      {"laser", {Laser, [] { return Frames(kLaserSeconds); }, 1, false}},
+      {"click", {Click, [] { return Frames(kClickSeconds); }, 1, false}},
+      {"alarm", {Alarm, [] { return Frames(kAlarmSeconds); }, 1, false}},
+      {"water", {Water, [] { return Frames(kWaterSeconds); }, 1, false}},
+      {"coin", {Coin, [] { return Frames(kCoinSeconds); }, 1, false}},
+      {"clap", {Clap, [] { return Frames(kClapSeconds); }, 1, false}},
+      {"missile_launch", {MissileLaunch, [] { return Frames(kMissileLaunchSeconds); }, 1, false}},
+      {"music_menu", {[] { return Render(MenuTune()); }, [] { return TuneFrames(MenuTune()); }, 2, true}},
+      {"music_play", {[] { return Render(PlayTune()); }, [] { return TuneFrames(PlayTune()); }, 2, true}},
   };
   return recipes;
 }
 
 }  // namespace
 
-AudioClipHandle Synth::Make(std::string_view name) {
+AudioClip::Samples Synth::Render(std::string_view name) {
   const auto& recipes = Recipes();
   auto it = recipes.find(name);
-  if (it == recipes.end()) return nullptr;
-  return std::make_shared<const AudioClip>(std::string(name), it->second.make(), it->second.channels, kSampleRate);
+  if (it == recipes.end()) return {};
+  const Samples floats = it->second.make();
+  AudioClip::Samples out(floats.size());
+  for (size_t i = 0; i < floats.size(); ++i) out[i] = AudioClip::ToSample(floats[i]);
+  return out;
+}
+
+std::optional<Synth::Shape> Synth::ShapeOf(std::string_view name) {
+  auto it = Recipes().find(name);
+  if (it == Recipes().end()) return std::nullopt;
+  return Shape{it->second.channels, kSampleRate, static_cast<int>(it->second.frames())};
+}
+
+AudioClipHandle Synth::Make(std::string_view name) {
+  const auto shape = ShapeOf(name);
+  if (!shape) return nullptr;
+  return std::make_shared<const AudioClip>(std::string(name), shape->channels, shape->frequency, shape->frames,
+                                           [key = std::string(name)] { return Render(key); });
 }
 
 const std::vector<std::string>& Synth::Names() {

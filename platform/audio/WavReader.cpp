@@ -14,20 +14,18 @@ constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
 
-float SampleAt(const std::uint8_t* p, int bits, bool isFloat) {
+// Every format to 16 bits: wider integers keep their top bits, float is scaled and clipped.
+std::int16_t SampleAt(const std::uint8_t* p, int bits, bool isFloat) {
   if (isFloat) {
     float f;
     std::memcpy(&f, p, 4);
-    return f;
+    return AudioClip::ToSample(f);
   }
   switch (bits) {
-    case 8: return (p[0] - 128) / 128.0f;
-    case 16: return static_cast<std::int16_t>(U16(p)) / 32768.0f;
-    case 24: {
-      std::int32_t v = static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (std::uint32_t(p[2]) << 24)) >> 8;
-      return v / 8388608.0f;
-    }
-    default: return static_cast<std::int32_t>(U32(p)) / 2147483648.0f;
+    case 8: return static_cast<std::int16_t>((p[0] - 128) * 256);
+    case 16: return static_cast<std::int16_t>(U16(p));
+    case 24: return static_cast<std::int16_t>(U16(p + 1));
+    default: return static_cast<std::int16_t>(U16(p + 2));
   }
 }
 
@@ -99,7 +97,7 @@ AudioClipHandle WavReader::Decode(const std::vector<std::uint8_t>& bytes, std::s
   }
   const size_t bytesPerSample = bits / 8;
   const size_t count = dataSize / bytesPerSample / channels * channels;
-  std::vector<float> samples(count);
+  AudioClip::Samples samples(count);
   for (size_t i = 0; i < count; ++i) samples[i] = SampleAt(data + i * bytesPerSample, bits, isFloat);
   return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, static_cast<int>(rate));
 }

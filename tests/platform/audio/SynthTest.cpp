@@ -1,5 +1,5 @@
-// The game's synthesised sounds: all there, the same every time, loops without a seam and
-// one-shots that start and end at rest.
+// The game's synthesised sounds: all there, the same every time, made only when first heard,
+// loops without a seam and one-shots that start and end at rest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,16 +46,16 @@ TEST_P(Clips, AreMadeFromTheirName) {
   EXPECT_LE(clip->length(), e.maxLength);
   EXPECT_EQ(Synth::IsLoop(e.name), e.loop);
 
-  const auto& data = clip->data();
+  EXPECT_FALSE(clip->made()) << "the length is known before the samples are made";
+  const AudioClip::Samples& samples = clip->data();
+  EXPECT_EQ(samples.size(), static_cast<size_t>(clip->samples()) * e.channels);
+  EXPECT_EQ(Synth::Render(e.name), samples) << "the same samples every time, as many as the clip's length says";
+  std::vector<float> data(samples.size());
+  std::transform(samples.begin(), samples.end(), data.begin(), AudioClip::ToFloat);
   float peak = 0;
   for (float v : data) peak = std::max(peak, std::fabs(v));
   EXPECT_GT(peak, 0.3f) << "audible";
   EXPECT_LE(peak, 0.95f) << "headroom, so a few together do not clip";
-  for (float v : data) ASSERT_TRUE(std::isfinite(v));
-
-  AudioClipHandle again = Synth::Make(e.name);
-  EXPECT_NE(again, clip);
-  EXPECT_EQ(again->data(), data) << "the same samples every time";
 
   for (int ch = 0; ch < clip->channels(); ++ch) {
     if (e.loop) {

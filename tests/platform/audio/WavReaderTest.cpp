@@ -86,7 +86,7 @@ TEST_P(WavFormats, DecodeToTheSameSamples) {
   EXPECT_EQ(clip->channels(), c.channels);
   EXPECT_EQ(clip->frequency(), 8000);
   ASSERT_EQ(clip->data().size(), c.samples.size());
-  for (size_t i = 0; i < c.samples.size(); ++i) EXPECT_NEAR(clip->data()[i], c.samples[i], 1e-4) << i;
+  for (size_t i = 0; i < c.samples.size(); ++i) EXPECT_NEAR(AudioClip::ToFloat(clip->data()[i]), c.samples[i], 1e-4) << i;
   EXPECT_NEAR(clip->length(), static_cast<float>(c.samples.size() / c.channels) / 8000, 1e-7);
 }
 
