@@ -185,13 +185,27 @@ void Engine::CompactLive() {
 // ---------------------------------------------------------------------------------------------
 // Delayed calls.
 
+// calls_ is a heap on (due, order), earliest on top. Cancelled calls stay in it, marked, until
+// they come to the top or are many enough to be swept out.
+namespace {
+bool RunsLater(const auto& a, const auto& b) { return a.due > b.due || (a.due == b.due && a.order > b.order); }
+}  // namespace
+
 void Engine::ScheduleCall(Component& owner, std::string key, std::function<void()> call, float delay, float rate) {
   calls_.push_back(DelayedCall{&owner, std::move(key), std::move(call), time_ + std::max(0.0f, delay), rate, callOrder_++});
+  std::push_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
 }
 
 void Engine::CancelCalls(const Component& owner, const std::string* key) {
-  for (auto& c : calls_)
+  size_t cancelled = 0;
+  for (auto& c : calls_) {
     if (c.owner == &owner && (!key || c.key == *key)) c.cancelled = true;
+    cancelled += c.cancelled;
+  }
+  if (cancelled > 32 && cancelled * 2 > calls_.size()) {
+    std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+    std::make_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
+  }
 }
 
 bool Engine::HasCall(const Component& owner, const std::string* key) const {
@@ -201,24 +215,23 @@ bool Engine::HasCall(const Component& owner, const std::string* key) const {
 
 void Engine::RunDelayedCalls() {
   // Calls due this frame run in the order of their due time, then of scheduling.
-  for (int round = 0; round < 1000; ++round) {
-    DelayedCall* next = nullptr;
-    for (auto& c : calls_) {
-      if (c.cancelled || c.due > time_ + 1e-9) continue;
-      if (!next || c.due < next->due || (c.due == next->due && c.order < next->order)) next = &c;
-    }
-    if (!next) break;
-    std::function<void()> call = next->call;
-    if (next->rate > 0) {
-      next->due += next->rate;
-      next->order = callOrder_++;
-    } else {
-      next->cancelled = true;
+  for (int round = 0; round < 1000 && !calls_.empty();) {
+    DelayedCall& top = calls_.front();
+    if (!top.cancelled && top.due > time_ + 1e-9) break;
+    std::pop_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
+    DelayedCall next = std::move(calls_.back());
+    calls_.pop_back();
+    if (next.cancelled) continue;
+    ++round;
+    std::function<void()> call = next.call;
+    if (next.rate > 0) {
+      next.due += next.rate;
+      next.order = callOrder_++;
+      calls_.push_back(std::move(next));
+      std::push_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
     }
     call();
   }
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.cancelled; }),
-               calls_.end());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,6 +93,42 @@ TEST_F(Lifetime, CancelInvokeByMethodAndAll) {
   EXPECT_EQ(t->calls, 0);
 }
 
+// Calls that fall due in one frame run by due time, then in the order they were scheduled, a
+// repeating call as often as it fell due; cancelling many at once leaves the others on time.
+class Caller : public Component {
+  COMPONENT(Caller)
+ public:
+  std::vector<std::string>* log = nullptr;
+  void A() { log->push_back("a"); }
+  void B() { log->push_back("b"); }
+  void C() { log->push_back("c"); }
+  void Repeat() { log->push_back("r"); }
+};
+REGISTER_COMPONENT(Caller) {}
+
+TEST_F(Lifetime, DueCallsRunByDueTimeThenScheduleOrder) {
+  std::vector<std::string> log;
+  std::vector<Caller*> callers;
+  for (int i = 0; i < 80; ++i) {
+    callers.push_back(engine.activeScene().CreateObject("Caller")->AddComponent<Caller>());
+    callers.back()->log = &log;
+  }
+  Caller* c = callers[0];
+  c->Invoke(&Caller::B, 0.03f);
+  c->Invoke(&Caller::A, 0.01f);
+  c->Invoke(&Caller::C, 0.03f);
+  c->InvokeRepeating(&Caller::Repeat, 0.02f, 0.02f);  // due at 0.02 and 0.04 in the first frame
+  for (int i = 1; i < 80; ++i) callers[i]->Invoke(&Caller::A, 1.0f);
+  for (int i = 1; i < 79; ++i) callers[i]->CancelInvoke();  // most of the calls go at once
+  Run(1);  // t = 0.05
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "r", "b", "c", "r"}));
+  log.clear();
+  Run(20);  // t = 1.05
+  EXPECT_EQ(std::count(log.begin(), log.end(), "r"), 50);  // every 0.02 s
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a"), 1) << "the one left of the cancelled batch";
+  EXPECT_TRUE(callers[79]->log && !callers[79]->IsInvoking());
+}
+
 TEST_F(Lifetime, DestroyIsDeferredAndRunsDisableThenDestroyOnTheWholeSubtree) {
   Scene& scene = engine.activeScene();
   GameObject* parent = scene.CreateObject("Parent");
