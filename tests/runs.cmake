@@ -170,6 +170,12 @@ add_test(NAME run_scenario_menu_to_level2_by_taps
                  taps $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/menu_by_taps.db
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_menu_to_level2_by_taps PROPERTIES LABELS scenario TIMEOUT 300)
+# The hangar from a fresh store, headless: craft 2 bought and put into use, level 1 flown in it.
+add_test(NAME run_scenario_hangar_buy_use_fly
+         COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --autopilot --store \"$2\" --script tests/scenarios/hangar_buy_use_fly.script"
+                 hangar $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/hangar_buy_use_fly.db
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_hangar_buy_use_fly PROPERTIES LABELS "scenario;hangar" TIMEOUT 300)
 # The same path by keyboard events only: arrows, Return and Escape.
 add_test(NAME run_scenario_menu_to_level2_by_keys
          COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --autopilot --store \"$2\" --script tests/scenarios/menu_to_level2_by_keys.script"

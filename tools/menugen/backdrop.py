@@ -7,6 +7,7 @@ STAND = (0, 0, 0)
 ORBIT_CAMERA = "MainCamera"
 HANGAR_CAMERA = "HangarCamera"
 STORE_CRAFTS = "StoreCrafts"
+EMPTY_SLOT = "EmptySlot"  # the hangar's thirteenth slot: a covered crate on the stand
 
 
 def mesh(shape, color, texture=None, scale=None, unlit=None, **fields):
@@ -75,10 +76,13 @@ def ground():
 
 
 def store_crafts():
-    """The craft display: the twelve models on the turning stand, the first one shown (the hangar
-    switches them)."""
+    """The craft display: the twelve models and the empty slot's crate on the turning stand, the first
+    model shown (the hangar switches them)."""
     models = [{"prefab": f"Craft{i + 1}", "name": f"Craft{i}", "position": [0, 1.3, 0],
                **({} if i == 0 else {"active": False})} for i in range(CRAFT_COUNT)]
+    models.append(obj(EMPTY_SLOT, active=False, pos=(0, 1.6, 0), children=[
+        obj("Crate", components=[mesh("box", "#8A6E4B", size=[5, 3, 5])]),
+        obj("Cover", pos=(0, 1.55, 0), components=[mesh("box", "#3C4A5C", size=[5.4, 0.1, 5.4])])]))
     return obj(STORE_CRAFTS, pos=STAND, components=[spin(40)] + held_flight_model(), children=models)
 
 

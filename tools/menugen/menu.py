@@ -1,6 +1,7 @@
 """The menu scene "SceneMenu": the live backdrop, the menu controller and the canvas with the main
 panel and everything it leads to (docs/menu.md lists the panels and their buttons)."""
 import backdrop
+import hangar
 from ui import (BUTTON, BUTTON_DARK, BUTTON_RED, CARD, DIM_TEXT, HOT, PANEL, PANEL_SOLID, TEXT, action, at, button,
                 comp, fill_bar, image, input_field, label, obj, panel, rect, rounded, set_active, shade, slider,
                 stretch, text, title, ui)
@@ -127,19 +128,10 @@ def main_panel():
     ])
 
 
-# ---- Hangar (its browsing and buying come with the hangar itself).
+# ---- Hangar (tools/menugen/hangar.py).
 
 def hangar_panel():
-    use = [set_active(HANGAR, False), set_active(MODES, True),
-           action(MENU, "MobileBackButton", "SetPanel", "panelModes")]
-    return panel("PanelHangar", at((0, 0), (440, 250), (20, 20)), [
-        title("Hangar", "hangar_title", 38),
-        text("InUse", at((0.5, 1), (380, 40), (0, -84)), "In Use", 26, key="hangar_in_use", color=DIM_TEXT),
-        button("ButtonUse", at((1, 0), (190, 64), (-20, 20), (1, 0)), "Use", use, key="hangar_use"),
-        back_button("storebacktomain", (20, 20)),
-        hint("HintUseCraft", at((1, 0), (250, 56), (-20, 112), (1, 0)), "Put this craft into use to fly it",
-             "tutorial_use_craft"),
-    ], color=PANEL)
+    return hangar.hangar_panel(back_button, hint)
 
 
 # ---- Mode selection.
@@ -535,4 +527,5 @@ def host_bridge():
 
 
 def scene():
-    return {"objects": [host_bridge()] + backdrop.objects() + [controller(), canvas()]}
+    return {"objects": [host_bridge()] + hangar.with_showroom(backdrop.objects()) + [controller(), hangar.controller(MENU, MODES, f"{TOP}/CoinBox/CoinsText"),
+                                                                canvas()]}

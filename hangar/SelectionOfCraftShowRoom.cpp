@@ -1,0 +1,108 @@
+#include "hangar/SelectionOfCraftShowRoom.h"
+
+#include "hangar/CraftCatalogue.h"
+#include "hangar/StoreManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/SaveStore.h"
+#include "progress/StoreKeys.h"
+#include "state/FrontendState.h"
+
+namespace hangar {
+
+namespace keys = progress::keys;
+using C = SelectionOfCraftShowRoom;
+
+REGISTER_COMPONENT(SelectionOfCraftShowRoom) {
+  t.Field("craft", &C::craft)
+      .Field("tickMarkPlaneInUse", &C::tickMarkPlaneInUse)
+      .Field("pressedbuttonImages", &C::pressedbuttonImages)
+      .Field("enginePower", &C::enginePower)
+      .Field("acceleration", &C::acceleration)
+      .Field("brakingpower", &C::brakingpower)
+      .Field("durability", &C::durability)
+      .Field("nameofCrafts", &C::nameofCrafts)
+      .Field("priceOfCrafts", &C::priceOfCrafts)
+      .Field("_storeManagerScript", &C::_storeManagerScript)
+      .Field("btnBuy", &C::btnBuy)
+      .Field("btnUse", &C::btnUse)
+      .Method("SelectionFromHanger", &C::SelectionFromHanger);
+}
+
+namespace {
+
+void SetAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool shown) {
+  for (const auto& object : objects) {
+    if (object) object->SetActive(shown);
+  }
+}
+
+void SetOne(const std::vector<platform::Ref<platform::GameObject>>& objects, int index, bool shown) {
+  if (index >= 0 && index < static_cast<int>(objects.size()) && objects[index]) objects[index]->SetActive(shown);
+}
+
+void Fill(const platform::Ref<platform::Image>& image, float value) {
+  if (image) image->fillAmount = value;
+}
+
+int CraftInUse() {
+  const int craft = platform::SaveStore::Get().GetInt(keys::PlaneInUse);
+  return craft >= 0 && craft < kCraftCount ? craft : 0;
+}
+
+}  // namespace
+
+void C::OnEnable() {
+  planeInUse = CraftInUse();
+  ShowTick(planeInUse);
+}
+
+void C::Start() {
+  platform::SaveStore& store = platform::SaveStore::Get();
+  coins = store.GetInt(keys::Coins);
+  planeInUse = CraftInUse();
+  if (state::FrontendState::currentState != state::MainMenuState::MainMenuScreen) return;
+  ShowOnly(planeInUse);
+  ShowTick(planeInUse);
+  _counter = planeInUse;
+  ShowSpecs(planeInUse, false);
+}
+
+void C::SelectionFromHanger(int craftNo) {
+  if (craftNo < 0 || craftNo > kEmptySlot) return;
+  coins = platform::SaveStore::Get().GetInt(keys::Coins);
+  ShowOnly(craftNo);
+  _counter = craftNo;
+  if (craftNo < kCraftCount) {
+    ShowSpecs(craftNo, true);
+  } else {
+    // The empty slot has no specifications: name, price and bars are cleared.
+    if (nameofCrafts) nameofCrafts->text.clear();
+    if (priceOfCrafts) priceOfCrafts->text.clear();
+    for (auto* bar : {&enginePower, &acceleration, &brakingpower, &durability}) Fill(*bar, 0);
+  }
+}
+
+void C::ShowOnly(int slot) {
+  SetAll(craft, false);
+  SetAll(pressedbuttonImages, false);
+  SetOne(craft, slot, true);
+  SetOne(pressedbuttonImages, slot, true);
+}
+
+void C::ShowTick(int craftInUse) {
+  SetAll(tickMarkPlaneInUse, false);
+  SetOne(tickMarkPlaneInUse, craftInUse, true);
+}
+
+void C::ShowSpecs(int index, bool picked) {
+  const CraftSpec& spec = kCrafts[index];
+  const std::string lang = platform::SaveStore::Get().GetString(keys::lang);
+  Fill(enginePower, spec.enginePower);
+  Fill(acceleration, spec.acceleration);
+  Fill(brakingpower, spec.brakingPower);
+  Fill(durability, spec.durability);
+  if (nameofCrafts) nameofCrafts->text = std::string((picked ? spec.pickedName : spec.openName).Pick(lang));
+  if (priceOfCrafts) priceOfCrafts->text = std::string(spec.priceText);
+}
+
+}  // namespace hangar
