@@ -134,9 +134,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       localPosition_ = parent_->InverseTransformPoint(position);
       localRotation_ = Quaternion::Normalize(Quaternion::Inverse(parent_->rotation()) * rotation);
       Vector3 parentScale = parent_->lossyScale();
-      localScale_ = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : 0,
+      localScale_ = Vector3{parentScale.x != 0 ? scale.x / parentScale.x : 0,
                             parentScale.y != 0 ? scale.y / parentScale.y : 0,
-                            parentScale.z != 0 ? scale.z / parentScale.z : 0);
+                            parentScale.z != 0 ? scale.z / parentScale.z : 0};
     } else {
       localPosition_ = position;
       localRotation_ = rotation;
