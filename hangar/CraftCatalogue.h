@@ -1,6 +1,6 @@
 #pragma once
 // The twelve crafts of the hangar: price, price text, the two display names and the four
-// specification bars (display values only; in flight the crafts share one flight model).
+// performance bars (display values only; in flight the crafts share one flight model).
 #include <array>
 #include <string_view>
 

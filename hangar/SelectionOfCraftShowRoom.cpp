@@ -75,7 +75,7 @@ void C::SelectionFromHanger(int craftNo) {
   if (craftNo < kCraftCount) {
     ShowSpecs(craftNo, true);
   } else {
-    // The empty slot has no specifications: name, price and bars are cleared.
+    // The empty slot has no figures to show: name, price and bars are cleared.
     if (nameofCrafts) nameofCrafts->text.clear();
     if (priceOfCrafts) priceOfCrafts->text.clear();
     for (auto* bar : {&enginePower, &acceleration, &brakingpower, &durability}) Fill(*bar, 0);
@@ -95,14 +95,14 @@ void C::ShowTick(int craftInUse) {
 }
 
 void C::ShowSpecs(int index, bool picked) {
-  const CraftSpec& spec = kCrafts[index];
+  const CraftSpec& shown = kCrafts[index];
   const std::string lang = platform::SaveStore::Get().GetString(keys::lang);
-  Fill(enginePower, spec.enginePower);
-  Fill(acceleration, spec.acceleration);
-  Fill(brakingpower, spec.brakingPower);
-  Fill(durability, spec.durability);
-  if (nameofCrafts) nameofCrafts->text = std::string((picked ? spec.pickedName : spec.openName).Pick(lang));
-  if (priceOfCrafts) priceOfCrafts->text = std::string(spec.priceText);
+  Fill(enginePower, shown.enginePower);
+  Fill(acceleration, shown.acceleration);
+  Fill(brakingpower, shown.brakingPower);
+  Fill(durability, shown.durability);
+  if (nameofCrafts) nameofCrafts->text = std::string((picked ? shown.pickedName : shown.openName).Pick(lang));
+  if (priceOfCrafts) priceOfCrafts->text = std::string(shown.priceText);
 }
 
 }  // namespace hangar

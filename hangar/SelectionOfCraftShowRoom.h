@@ -1,6 +1,6 @@
 #pragma once
 // The hangar's browsing: one craft model on the stand at a time, with its tick mark when it is in
-// use, its button's highlight, its name, price text and four specification bars.
+// use, its button's highlight, its name, price text and four performance bars.
 //
 // Sits on the craft display, which is live when the menu scene loads (so its start sees the
 // main-menu screen) and is shown again whenever the hangar comes back after Use (so the tick moves

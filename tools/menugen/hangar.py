@@ -1,5 +1,5 @@
 """The hangar of the menu scene: the craft buttons (twelve crafts and the empty thirteenth slot),
-the shown craft's name, price and specification bars, Buy and Use, the purchase message, and the
+the shown craft's name, price and performance bars, Buy and Use, the purchase message, and the
 hangar's components: SelectionOfCraftShowRoom on the craft display (live from the scene's start, and
 enabled again whenever the display comes back, which moves the in-use tick) and StoreManager on an
 object of its own."""

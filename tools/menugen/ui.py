@@ -1,5 +1,6 @@
 """Scene objects and UI widgets in the engine's scene-file layout (platform/ui/README.md)."""
 from jsonfile import num, vec  # noqa: F401  (the writer shared by every generator)
+from sceneobj import comp, obj  # noqa: F401  (scene objects shared by every generator)
 
 PANEL = [0.06, 0.09, 0.16, 0.82]
 PANEL_SOLID = [0.07, 0.10, 0.18, 0.96]
@@ -11,33 +12,6 @@ HOT = [0.98, 0.78, 0.18, 1]
 TEXT = [1, 1, 1, 1]
 DIM_TEXT = [0.78, 0.84, 0.95, 1]
 SHADE = [0.02, 0.03, 0.06, 0.72]
-
-
-def obj(name, tag=None, pos=None, rot=None, scale=None, active=True, components=None, children=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = vec(pos)
-    if rot is not None and any(abs(c) > 1e-9 for c in rot):
-        o["rotation"] = vec(rot, 2)
-    if scale is not None:
-        o["scale"] = num(scale) if isinstance(scale, (int, float)) else vec(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    for k, v in fields.items():
-        if v is not None:
-            c[k] = v
-    return c
 
 
 def action(target, component, method, arg=None):
