@@ -196,7 +196,7 @@ TEST_F(WorldContentTest, EveryStartMarkerStandsJustAboveASurfaceAt80) {
     }
     EXPECT_NEAR(top, kDeck, 0.1f);
     EXPECT_GT(p.y - top, 0.2f);
-    EXPECT_LT(p.y - top, 2.5f);
+    EXPECT_LT(p.y - top, 0.9f) << "a craft placed here is above the throttle bar's freeze height of 80.9";
     EXPECT_NEAR(markers[i]->transform().up().y, 1.0f, 1e-3f) << "a marker stands level";
   }
 }

@@ -48,10 +48,10 @@ std::string PlayerWith(int craft, bool onGround) {
     {"type": "BoxCollider", "size": [200, 2, 200]}]},)"
                                       : "";
   return R"({"objects": [)" + ground + R"(
-  {"name": "Player", "tag": "Player", "position": [0, )" + (onGround ? "1.2" : "300") + R"(, 0], "components": [
+  {"name": "Player", "tag": "Player", "position": [0, )" + (onGround ? "0.8" : "300") + R"(, 0], "components": [
     {"type": "Rigidbody", "mass": 0.9, "drag": 0.12, "angularDrag": 0.05, "useGravity": )" +
          (onGround ? "true" : "false") + R"(},
-    {"type": "BoxCollider", "size": [9, 1.5, 8.5], "center": [0, 0.45, 0]},
+    {"type": "BoxCollider", "size": [9, 1.5, 8.5], "center": [0, 0.85, 0]},
     {"type": "AeroplaneController"}],
    "children": [{"prefab": ")" + PrefabOf(craft) + R"(", "name": "Model"}]}]})";
 }
@@ -294,6 +294,8 @@ TEST_F(CraftPrefab, EachStandsLevelOnItsTyresWithNothingElseTouchingTheRunway) {
       }
     }
     EXPECT_NEAR(tyres, 0, 0.08) << "the tyres rest on the runway";
+    // The throttle bar parks a craft only below 0.9 above the runway (world height 80.9).
+    EXPECT_LT(body->transform().position().y, 0.8f) << "the origin stands too high to be parked";
     EXPECT_GT(rest, 0.05f) << lowest << " touches the runway";
   }
 }

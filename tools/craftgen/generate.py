@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 import crafts  # noqa: E402
 import png  # noqa: E402
 from jsonfile import dumps  # noqa: E402
-from model import BLUR_TEXTURES  # noqa: E402
+from model import BLUR_TEXTURES, RIDE_HEIGHT  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -40,7 +40,9 @@ def docs(models):
         "",
         "Every model is built from unit primitives (box, cylinder, cone, sphere, capsule, plane) sized by",
         "the scale of leaf objects, so the models share a handful of meshes and draw calls. Model frame:",
-        "x right, y up, z forward; the ground under the wheels is at y = -1.",
+        f"x right, y up, z forward; the ground under the wheels is at y = {-RIDE_HEIGHT:g}, so a craft on its wheels",
+        f"stands with its origin {RIDE_HEIGHT:g} above the ground: on the runway (y = 80) below the throttle bar's",
+        "freeze height of 80.9, so cutting the throttle while rolling parks the craft.",
         "",
         "Components on the model root:",
         "",

@@ -2,16 +2,22 @@
 the parts the presentation components drive (control surfaces, propellers, jet exhausts, wheels,
 landing lights, gear, flaps).
 
-Model frame: x right, y up, z forward (the nose), 1 unit = 1 metre. The player object's wheels
-put the ground at y = GROUND; every part but the tyres stays above it.
+Model frame: x right, y up, z forward (the nose), 1 unit = 1 metre. The builders draw every craft
+over a ground at y = GROUND; the finished prefab is raised by LIFT, so that the craft stands on its
+wheels with the player object's origin RIDE_HEIGHT above the ground (every part but the tyres
+stays above it).
 
 Meshes are unit primitives sized by their object's scale, so every box of every craft shares one
 mesh (and one draw call). Scaled objects are always leaves: nothing hangs under a scale."""
 import math
 
+from craftframe import RIDE_HEIGHT
 from jsonfile import num, vec
 
-GROUND = -1.0
+GROUND = -1.0  # the ground under the wheels as the builders draw the crafts
+# Raised so that the origin stands RIDE_HEIGHT above the ground on the wheels at rest, below the
+# throttle bar's freeze height on a runway (tools/common/craftframe.py).
+LIFT = -GROUND - RIDE_HEIGHT
 BLADE_GREY = "#2B2D31"
 TYRE = "#232323"
 HUB = "#C9CED6"
@@ -106,6 +112,17 @@ def pose(name, position, euler=(0, 0, 0), rate=6):
 def transitions(parameter, off_state, on_state):
     return [{"from": off_state, "to": on_state, "parameter": parameter, "value": True},
             {"from": on_state, "to": off_state, "parameter": parameter, "value": False}]
+
+
+def _raise(o, dy):
+    """Lifts a part of the model root by dy, with the poses its own animator gives it."""
+    x, y, z = o.get("position", [0, 0, 0])
+    o["position"] = vec((x, y + dy, z))
+    for c in o.get("components", []):
+        for state in c.get("states", []) if c["type"] == "Animator" else []:
+            if "position" in state:
+                sx, sy, sz = state["position"]
+                state["position"] = vec((sx, sy + dy, sz))
 
 
 class Model:
@@ -442,6 +459,8 @@ class Model:
     # ---- The prefab.
 
     def build(self):
+        for child in self.root.get("children", []):
+            _raise(child, LIFT)
         self.components.insert(0, comp("AeroplaneControlSurfaceAnimator", m_Smoothing=5,
                                        m_ControlSurfaces=self.surfaces))
         self.root["components"] = self.components + self.root.get("components", [])

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 
 from jsonfile import dumps  # noqa: E402
+from model import RIDE_HEIGHT  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 VIEWS = {"front": (35, 20), "side": (90, 8), "rear": (200, 18), "top": (20, 70)}
@@ -52,10 +53,10 @@ def main():
             os.symlink(os.path.join(REPO, "content", sub), link)
     azimuth, elevation = VIEWS[args.view]
     if args.craft is None:
-        objects = [craft(n, ((n % 4 - 1.5) * 18, 1, (1 - n // 4) * 18)) for n in range(12)]
+        objects = [craft(n, ((n % 4 - 1.5) * 18, RIDE_HEIGHT, (1 - n // 4) * 18)) for n in range(12)]
         target, distance, fov = (0, 0, 0), 78, 50
     else:
-        objects = [craft(args.craft, (0, 1, 0))]
+        objects = [craft(args.craft, (0, RIDE_HEIGHT, 0))]
         target, distance, fov = (0, 0.6, 0), 14, 45
     a, e = math.radians(azimuth), math.radians(elevation)
     eye = (target[0] + distance * math.cos(e) * math.sin(a), target[1] + distance * math.sin(e),

@@ -1,9 +1,11 @@
 """The live 3-D backdrop of the menu: an airfield by the sea under a moving sky, the craft display on
 a slowly turning stand, a craft circling overhead, and the two cameras of the hangar view."""
+from craftframe import RIDE_HEIGHT
 from ui import comp, obj
 
 CRAFT_COUNT = 12
 STAND = (0, 0, 0)
+STAND_TOP = 0.3  # the turning stand's upper face, where the crafts' tyres rest
 ORBIT_CAMERA = "MainCamera"
 HANGAR_CAMERA = "HangarCamera"
 STORE_CRAFTS = "StoreCrafts"
@@ -51,8 +53,8 @@ def ground():
             mesh("terrain", "#FFFFFF", size=[700, 160, 1100], resolutionX=41, resolutionZ=57, seed=23, roughness=0.3)]),
         obj("Runway", pos=(0, 0.03, 60), rot=(0, 90, 0), components=[
             mesh("plane", "#FFFFFF", texture="generated:runway", scale=[1, 14], size=[46, 0, 640])]),
-        obj("Stand", pos=(STAND[0], 0.15, STAND[2]), components=[
-            mesh("cylinder", "#D9DEE6", radius=9, height=0.3, segments=32)]),
+        obj("Stand", pos=(STAND[0], STAND_TOP / 2, STAND[2]), components=[
+            mesh("cylinder", "#D9DEE6", radius=9, height=STAND_TOP, segments=32)]),
         obj("Tower", pos=(-40, 0, -30), children=[
             obj("Shaft", pos=(0, 9, 0), components=[mesh("box", "#E8E4DA", size=[4, 18, 4])]),
             obj("Cab", pos=(0, 20, 0), components=[mesh("cylinder", "#2E4057", radius=4.2, height=4, segments=8)]),
@@ -78,7 +80,7 @@ def ground():
 def store_crafts():
     """The craft display: the twelve models and the empty slot's crate on the turning stand, the first
     model shown (the hangar switches them)."""
-    models = [{"prefab": f"Craft{i + 1}", "name": f"Craft{i}", "position": [0, 1.3, 0],
+    models = [{"prefab": f"Craft{i + 1}", "name": f"Craft{i}", "position": [0, STAND_TOP + RIDE_HEIGHT, 0],
                **({} if i == 0 else {"active": False})} for i in range(CRAFT_COUNT)]
     models.append(obj(EMPTY_SLOT, active=False, pos=(0, 1.6, 0), children=[
         obj("Crate", components=[mesh("box", "#8A6E4B", size=[5, 3, 5])]),

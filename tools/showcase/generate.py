@@ -9,8 +9,11 @@ throttle bar). Run from anywhere; the output is the same on every run.
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "common"))
+from craftframe import RIDE_HEIGHT  # noqa: E402
 OUT = os.path.join(ROOT, "content", "scenes", "Showcase.json")
 
 CANVAS = "Canvas"
@@ -155,8 +158,8 @@ def crafts():
             comp("AeroplaneController"),
             comp("AeroplaneUserControl4Axis"),
         ], children=[
-            # The models' wheels touch down one unit below their origin.
-            {"prefab": f"Craft{i + 1}", "name": "Model", "position": [0, 1, 0]},
+            # The models' wheels touch down RIDE_HEIGHT below their origin.
+            {"prefab": f"Craft{i + 1}", "name": "Model", "position": [0, RIDE_HEIGHT, 0]},
         ]))
     return [obj("Crafts", children=row)]
 

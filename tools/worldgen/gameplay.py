@@ -115,7 +115,8 @@ def player():
     ]
     comps = [
         C.rigidbody(mass=0.9, drag=0.12, angular_drag=0.05),
-        C.box_collider((9.0, 1.5, 8.5), center=(0, 0.45, 0)),
+        # The fuselage of the models, whose wheels hold the origin 0.6 above the ground.
+        C.box_collider((9.0, 1.5, 8.5), center=(0, 0.85, 0)),
         comp("AudioSource", volume=0.9, playOnAwake=False, spatialBlend=0),
         comp("AeroplaneController"),
         comp("AeroplaneAudio", m_EngineSound="engine_propeller", sound_No2="engine_turboprop", sound_No3="engine_jet",

@@ -6,10 +6,13 @@ import math
 import components as C
 import noise
 import terrain as T
+from craftframe import RIDE_HEIGHT
 from scene import num, obj
 
 DECK = 80.0            # runway surfaces and the carrier deck
-MARKER_LIFT = 1.0      # start markers stand this far above the surface they are on
+# Start markers stand this far above the surface they are on: the height at which every craft
+# rests on its wheels, below the throttle bar's freeze height of 80.9 on a runway.
+MARKER_LIFT = RIDE_HEIGHT
 
 # Colours: muted and natural for the world, so that the bright targets of the levels stand out.
 ASPHALT = "#4A4E57"
