@@ -40,13 +40,30 @@ add_test(NAME run_without_display_stops
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_without_display_stops PROPERTIES LABELS app TIMEOUT 60)
 
-# Levels flown by the autopilot from a fresh store: each must finish with at least one star.
+# Every level flown by the autopilot from a fresh store, with the player's controls only. Levels
+# 1-38 (story, missile and fire strikes, races, stunts, parking, calligraphy, balloons) must finish
+# with at least one star. Free flight (39) and coins grab (40) never end by themselves: 300
+# simulated seconds without a failure, with checkpoints or coins taken.
 set(CONTRAIL_RUNS ${CMAKE_BINARY_DIR}/runs)
 file(MAKE_DIRECTORY ${CONTRAIL_RUNS})
-foreach(level 1 2 3 6)
+foreach(level RANGE 1 40)
+  # What an endless level must have counted in its report.
+  set(endless "")
+  if(level EQUAL 39)
+    set(endless checkpoints)
+  elseif(level EQUAL 40)
+    set(endless coinsTaken)
+  endif()
+  if(endless)
+    set(run "\"$1\" --headless --quiet --level $3 --autopilot --seconds 300 --report --store \"$2\"")
+    set(check "! echo \"$out\" | grep -q '\"outcome\": \"failed\"' && echo \"$out\" | grep -qE \"\\\"$4\\\": [1-9]\"")
+  else()
+    set(run "\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\"")
+    set(check "echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'")
+  endif()
   add_test(NAME run_autopilot_level_${level}
-           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
-                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(${run}) || exit 1; echo \"$out\"; ${check}"
+                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level} ${endless}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
 endforeach()
@@ -61,48 +78,6 @@ add_test(NAME run_autopilot_pinned_report
                  pinned $<TARGET_FILE:contrail>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_autopilot_pinned_report PROPERTIES LABELS autopilot TIMEOUT 300)
-
-# Level 7, the stunt levels (rings and cages carried by crafts), the parking levels (rescues, then
-# a landing and a stop in the parking bay) and the calligraphy levels, flown the same way.
-foreach(level 7 23 24 25 26 27 28 29 30 31 32 33 34)
-  add_test(NAME run_autopilot_level_${level}
-           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
-                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
-endforeach()
-
-# The races, the cargo plane, the coin level, the balloons and the parachute jump, flown by the
-# autopilot from a fresh store: each must finish with at least one star.
-foreach(level 8 9 10 15 16 17 18 35 36 37 38)
-  add_test(NAME run_autopilot_level_${level}
-           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
-                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level}
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
-endforeach()
-
-# Free flight (39) and coins grab (40) never end by themselves: 300 simulated seconds without a
-# failure, with checkpoints or coins taken.
-foreach(level_what 39:checkpoints 40:coinsTaken)
-  string(REPLACE ":" ";" parts ${level_what})
-  list(GET parts 0 level)
-  list(GET parts 1 what)
-  add_test(NAME run_autopilot_level_${level}
-           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --seconds 300 --report --store \"$2\") || exit 1; echo \"$out\"; ! echo \"$out\" | grep -q '\"outcome\": \"failed\"' && echo \"$out\" | grep -qE \"\\\"$4\\\": [1-9]\""
-                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_level_${level}.db ${level} ${what}
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(run_autopilot_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
-endforeach()
-
-# The missile and fire levels, flown by the autopilot with the missile and water buttons.
-foreach(level 4 5 11 12 13 14 19 20 21 22)
-  add_test(NAME run_autopilot_strike_level_${level}
-           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; out=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; echo \"$out\"; echo \"$out\" | grep -q '\"outcome\": \"finished\"' && echo \"$out\" | grep -qE '\"stars\": [123],'"
-                   autopilot $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/autopilot_strike_level_${level}.db ${level}
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(run_autopilot_strike_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
-endforeach()
 
 # The same arguments give the same run, bit for bit.
 add_test(NAME run_headless_is_repeatable
