@@ -20,6 +20,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Scrollbar.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 #include "progress/StoreKeys.h"
 
 namespace contrail {
@@ -35,7 +36,7 @@ constexpr float kMaxBank = 45;          // degrees
 constexpr float kMaxClimb = 18;         // degrees
 constexpr float kRotateSpeed = 55;      // forward speed at which the nose comes up on take-off
 
-// The landing of level 6: down the runway from the south, to a point inside the airfield box.
+// The emergency landing: down the home runway from the south, to a point inside the airfield box.
 const Vector3 kLandingPoint{130, 83.5f, -100};
 const Vector3 kGlideStart{130, 140, -1000};
 const Vector3 kLandingTurnPoint{130, 150, -1400};
@@ -121,7 +122,8 @@ bool Autopilot::FindGoal(const GameObject& player, Goal& goal) {
   GameObject* target = nullptr;
   for (const char* tag : {"enemy", "stunt", "RingsCheckPoints", "Finish"})
     if (GameObject* g = FirstWithTag(tag)) target = g;
-  if (level == 6 && AllCraftCollisionControls::_stuntConter <= 0) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (row && row->emergencyLanding && AllCraftCollisionControls::_stuntConter <= 0) {
     // All tunnels flown: the emergency landing. South of the airfield first, then along the
     // runway's centre line (aiming a little ahead on it) down a glide path into the box.
     Vector3 p = player.transform().position();

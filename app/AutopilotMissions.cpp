@@ -20,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "play/AllCraftCollisionControls.h"
+#include "progress/LevelTable.h"
 
 namespace contrail {
 
@@ -154,10 +155,15 @@ Vector3 AlongTheEdges(const Vector3& from, const Vector3& checkpoint) {
 }  // namespace
 
 bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal) {
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row) return false;
   const Vector3 p = player.transform().position();
+  const std::string root = "Levels/Level" + std::to_string(level);
+  // The levels that start on the carrier are flown over the sea east of the coast.
+  const bool sea = (row->propsOn & progress::props::Sea) != 0;
   goal.axis = Vector3::zero();
   goal.throttle = 1;
-  if (level == 9) {
+  if (row->opponent == progress::OpponentKind::CargoDrop) {
     if (TerrainAhead(player, Vector3{-500, 280, 200}, goal)) return true;
     if (GameObject* drop = Nearest(player, "stunt", 1500, -0.2f)) {
       // Aim where the sinking item will be when the craft gets there.
@@ -165,7 +171,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
       goal.point = Reachable(player, drop->transform().position() + Vector3{0, -8.0f * eta, 0});
       return true;
     }
-    GameObject* cargo = platform::SceneManager::GetActiveScene().FindPath("Levels/Level9/CargoPlane");
+    GameObject* cargo = platform::SceneManager::GetActiveScene().FindPath(root + "/CargoPlane");
     if (!cargo) return false;
     const platform::Transform& c = cargo->transform();
     goal.point = c.position() - c.forward() * 120.0f - Vector3{0, 12, 0};
@@ -177,9 +183,9 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     goal.point = Reachable(player, goal.point);
     return true;
   }
-  if (level == 10 || level == 40) {
-    // Level 40 keeps over the open sea east of the coast.
-    const bool sea = level == 40;
+  if (row->spawnAhead > 0) {
+    // The coin levels: coins and fuel spawn ahead of the craft; over the sea it keeps over open
+    // water east of the coast.
     const Vector3 home = sea ? Vector3{2000, 220, 600} : Vector3{-600, 230, 150};
     if (AvoidBirds(player, goal) || TerrainAhead(player, home, goal)) return true;
     auto usable = [&](GameObject* g) {
@@ -190,7 +196,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     if (!usable(target)) target = Nearest(player, "stunt", 450, 0.9f);  // a spawned one just ahead
     bool inRow = false;
     if (!usable(target) && !sea) {
-      target = NextInOrder(player, "Levels/Level10");
+      target = NextInOrder(player, root.c_str());
       inRow = target != nullptr;
     }
     if (!usable(target)) target = Nearest(player, "stunt", 3000, 0.3f);
@@ -208,7 +214,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     goal.point = Circuit(p, home, 900);
     return true;
   }
-  if (level == 39) {
+  if (row->checkpointChain) {
     if (TerrainAhead(player, Vector3{0, 290, 0}, goal)) return true;
     GameObject* checkpoint = Nearest(player, "stunt", 1e6f, -1);
     if (!checkpoint) return false;
@@ -217,8 +223,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     return true;
   }
   if (missions::CatchBalloons::CatchesNeeded(level) > 0) {
-    const bool fromCarrier = level <= 36;
-    const Vector3 home = fromCarrier ? Vector3{1900, 230, 700} : Vector3{-700, 300, -150};
+    const Vector3 home = sea ? Vector3{1900, 230, 700} : Vector3{-700, 300, -150};
     if (TerrainAhead(player, home, goal)) return true;
     if (GameObject* balloon = Nearest(player, "stunt", 3000, -0.3f)) {
       goal.point = Reachable(player, balloon->transform().position());
@@ -228,7 +233,7 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
     goal.point = Circuit(p, home, 1000);
     return true;
   }
-  if (level == 8 && AllCraftCollisionControls::_circleCounter <= 1) {
+  if (row->parachuteLanding && AllCraftCollisionControls::_circleCounter <= 1) {
     // Two lights taken: back over the airfield from the north for the jump.
     goal.point = kJumpApproach;
     if (p.z < kJumpApproach.z + 200) goal.point = Vector3{kRunwayX, 770, kRunwayZ - 400};
@@ -238,7 +243,8 @@ bool AutopilotMissions::FindGoal(int level, const GameObject& player, Goal& goal
 }
 
 bool AutopilotMissions::Jump(int level, const GameObject& player, ScriptHooks& hooks) {
-  if (level != 8) return false;
+  const progress::LevelRow* row = progress::LevelTable::Row(level);
+  if (!row || !row->parachuteLanding) return false;
   GameObject* jumper = platform::SceneManager::GetActiveScene().FindFirst([](GameObject& g) {
     return g.activeInHierarchy() && g.name().rfind("Parachutist", 0) == 0;
   });

@@ -1,8 +1,10 @@
 #pragma once
 // The autopilot's goals in the levels of racing, catching and coins: following the cargo plane
-// and catching its drops (9), taking coins and fuel and keeping clear of birds (10, 40), waiting
-// for the next parachute on a circuit (35-38), and the information flight with the jump and the
-// parachutist's landing on the runway (8). Everything goes through the player's controls.
+// and catching its drops, taking coins and fuel and keeping clear of birds, chasing free flight's
+// checkpoints, waiting for the next parachute on a circuit, and the information flight with the
+// jump and the parachutist's landing on the runway. Which applies comes from the level's row
+// (its opponent, spawning, checkpoint chain, balloons, parachute landing; the sea levels are flown
+// over the sea). Everything goes through the player's controls.
 #include "platform/core/Vector3.h"
 
 namespace platform {
@@ -23,8 +25,8 @@ class AutopilotMissions {
   // The goal of the craft in these levels; false when the level is not one of them (or it has
   // nothing to say), so the common rules apply.
   static bool FindGoal(int level, const platform::GameObject& player, Goal& goal);
-  // Level 8 after the rings: jumps over the runway and steers the parachutist. True while it
-  // has the controls (the craft is then left alone).
+  // The parachute level after the rings: jumps over the runway and steers the parachutist. True
+  // while it has the controls (the craft is then left alone).
   static bool Jump(int level, const platform::GameObject& player, ScriptHooks& hooks);
 };
 
