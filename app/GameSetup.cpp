@@ -17,7 +17,29 @@
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
 
+#ifdef __ANDROID__
+#include <SDL2/SDL_system.h>
+
+#include "platform/host/JniHost.h"
+#endif
+
 namespace contrail {
+namespace {
+
+#ifdef __ANDROID__
+// On the phone the host is the activity SDL runs the game in.
+std::unique_ptr<platform::Host> ActivityHost() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  JavaVM* vm = nullptr;
+  if (!env || !activity || env->GetJavaVM(&vm) != JNI_OK) return nullptr;
+  auto host = std::make_unique<platform::JniHost>(vm, activity);
+  env->DeleteLocalRef(activity);
+  return host;
+}
+#endif
+
+}  // namespace
 
 bool PrepareGame(const CommandLine& options) {
   if (options.quiet) platform::Log::SetMinimumLevel(platform::LogLevel::Warning);
@@ -27,6 +49,10 @@ bool PrepareGame(const CommandLine& options) {
   RegisterGameFlags();
   std::string hostError;
   std::unique_ptr<platform::Host> host = platform::Host::Create(options.host, hostError);
+#ifdef __ANDROID__
+  if (host && !host->available())
+    if (auto activity = ActivityHost()) host = std::move(activity);
+#endif
   if (!host) {
     std::fprintf(stderr, "contrail: %s\n", hostError.c_str());
     return false;

@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-wqy-microhei libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth sox python3
+  openjdk-17-jdk-headless
 )
 
 missing=()

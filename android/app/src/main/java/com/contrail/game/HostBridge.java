@@ -1,0 +1,16 @@
+package com.contrail.game;
+
+/**
+ * The game's end of the host bridge. The host activity calls {@link #sendMessage} to answer the
+ * game ("RewardSuccess" once a rewarded video was watched to its end). It may do so from any
+ * thread: the game takes the message on its own thread at the start of its next frame.
+ */
+public final class HostBridge {
+    private HostBridge() {}
+
+    /** Hands a message (a method name of the game's receiver, such as "RewardSuccess") to the game. */
+    public static native void sendMessage(String method);
+
+    /** The screen's safe area, as insets in pixels from each edge (notches, rounded corners). */
+    public static native void setSafeArea(int left, int top, int right, int bottom);
+}
