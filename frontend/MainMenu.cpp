@@ -116,7 +116,9 @@ REGISTER_COMPONENT(MainMenu) {
       .Method("MusicControl", &MainMenu::MusicControl)
       .Method("SensitivityControl", &MainMenu::SensitivityControl)
       .Method("ShowCanvas", &MainMenu::ShowCanvas)
-      .Method("Share", &MainMenu::Share);
+      .Method("Share", &MainMenu::Share)
+      .Method("FortuneReward", &MainMenu::FortuneReward)
+      .Method("FreeCoins", &MainMenu::FreeCoins);
 }
 
 MainMenu::MainMenu(float values) {
@@ -379,6 +381,18 @@ void MainMenu::AfterVideo(void (MainMenu::*action)()) {
     if (MainMenu* menu = self) (menu->*action)();
   });
 }
+
+void MainMenu::FortuneReward() {
+  services::Constant* bridge = services::Constant::instance;
+  if (!bridge) return;
+  // The turn is the player's even if the menu is gone by the time the host answers.
+  bridge->openVideo([] {
+    platform::SaveStore& store = platform::SaveStore::Get();
+    store.SetInt(keys::fortunewheel, store.GetInt(keys::fortunewheel) + 1);
+  });
+}
+
+void MainMenu::FreeCoins() { platform::SaveStore::Get().SetInt(keys::adss_rewardVideo, 1); }
 
 void MainMenu::RewardNextLevel() {
   platform::SaveStore& store = platform::SaveStore::Get();

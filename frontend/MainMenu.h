@@ -150,6 +150,10 @@ class MainMenu : public platform::Component {
   // The hangar camera: the orbit camera in the upper right of the screen, or full screen.
   void HangarView(bool on);
   void HideSchemeMarks();
+  // A rewarded video that, when watched, gives one more wheel turn.
+  void FortuneReward();
+  // Asks the advertising layer for a rewarded video; the program credits nothing for it.
+  void FreeCoins();
   // Refreshes the wheel-turn badge from "fortunewheel".
   void ShowWheelTurns();
   // Loads a scene by build index while the loading panel shows the progress.

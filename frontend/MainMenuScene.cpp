@@ -3,6 +3,7 @@
 #include "frontend/PanelHelpers.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
+#include "platform/rewards/FortuneWheel.h"
 #include "platform/store/SaveStore.h"
 #include "progress/StoreKeys.h"
 #include "services/Constant.h"
@@ -120,6 +121,9 @@ bool MainMenu::MenuSceneButton(const std::string& name) {
     Show(panelMainMenu);
     // Back on the main panel: the back key must not act as if the wheel were still up.
     SetBack("panelMainMenu");
+  } else if (name == "videowheelchance") {
+    platform::FortuneWheel::freeTurnAvailable = true;
+    store.SetInt(keys::fortunewheel, store.GetInt(keys::fortunewheel) + 1);
   } else if (name == "storymode") {
     SetBack("panelStoryMode");
     Hide(panelChapterModeSelection);

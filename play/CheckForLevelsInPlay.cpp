@@ -355,12 +355,12 @@ int CheckForLevelsInPlay::CraftPrice(int craftNumber) {
 void CheckForLevelsInPlay::ToCheckWhichCraftUse() {
   const SaveStore& store = SaveStore::Get();
   const int coins = store.GetInt(keys::Coins);
-  for (int k = 2; k <= 12; ++k) {
-    if (coins >= CraftPrice(k) && store.GetInt(SaveStore::Key(keys::BoughtCraft, k)) == 0) {
-      SetActive(_panelRecomendation, false);
-      return;
-    }
-  }
+  bool offer = false;
+  for (int k = 2; k <= 12 && !offer; ++k)
+    offer = coins >= CraftPrice(k) && store.GetInt(SaveStore::Key(keys::BoughtCraft, k)) == 0;
+  // The offer is up only when there is a craft to offer; the back key closes it first.
+  SetActive(_panelRecomendation, offer);
+  if (offer && _panelRecomendation) state::FrontendState::currenpanel = "panelRecomendation";
 }
 
 int CheckForLevelsInPlay::PromoSceneIndex(int level) {

@@ -151,6 +151,12 @@ add_test(NAME run_scenario_hangar_buy_use_fly
                  hangar $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/hangar_buy_use_fly.db
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_hangar_buy_use_fly PROPERTIES LABELS "scenario;hangar" TIMEOUT 300)
+# The fortune wheel from a fresh store, headless: a video turn, spent on a spin that pays.
+add_test(NAME run_scenario_wheel_video_spin
+         COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --store \"$2\" --script tests/scenarios/wheel_video_spin.script"
+                 wheel $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/wheel_video_spin.db
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_wheel_video_spin PROPERTIES LABELS scenario TIMEOUT 120)
 # The same path by keyboard events only: arrows, Return and Escape.
 add_test(NAME run_scenario_menu_to_level2_by_keys
          COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --autopilot --store \"$2\" --script tests/scenarios/menu_to_level2_by_keys.script"

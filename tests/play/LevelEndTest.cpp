@@ -366,13 +366,13 @@ TEST_F(LevelEndTest, PilotPictureFollowsGenderAndStage) {
   }
 }
 
-TEST_F(LevelEndTest, RecommendationPanelGoesWhenACraftIsAffordable) {
+TEST_F(LevelEndTest, TheCraftOfferIsUpOnlyWhenACraftIsAffordable) {
   struct Case {
     int coins;
     std::vector<int> owned;
-    bool panelStays;
+    bool offered;
   };
-  const std::vector<Case> cases = {{4999, {}, true}, {5000, {}, false}, {9000, {2, 3}, true}, {15000, {2, 3}, false}};
+  const std::vector<Case> cases = {{4999, {}, false}, {5000, {}, true}, {9000, {2, 3}, false}, {15000, {2, 3}, true}};
   for (const Case& c : cases) {
     store().OpenMemory();
     store().SetInt("Coins", c.coins);
@@ -380,7 +380,8 @@ TEST_F(LevelEndTest, RecommendationPanelGoesWhenACraftIsAffordable) {
     Start(1);
     A::levelFinished = true;
     Frame();
-    EXPECT_EQ(Active("Recommend"), c.panelStays) << c.coins;
+    EXPECT_EQ(Active("Recommend"), c.offered) << c.coins;
+    EXPECT_EQ(state::FrontendState::currenpanel.value_or(""), c.offered ? "panelRecomendation" : "panelGameFinished");
   }
 }
 

@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 
 from jsonfile import dumps  # noqa: E402
+import daily_reward  # noqa: E402
 import menu  # noqa: E402
 import pictures  # noqa: E402
 import startup  # noqa: E402
@@ -33,7 +34,7 @@ def scene_file(name, content):
 def build():
     outputs = [scene_file("health", startup.health_scene()), scene_file("Loading_Start", startup.loader_scene()),
                scene_file("SceneMenu", menu.scene())]
-    for name, data in pictures.all_pictures().items():
+    for name, data in {**pictures.all_pictures(), **daily_reward.all_pictures()}.items():
         outputs.append((os.path.join("content", "sprites", f"{name}.png"), data))
     return outputs
 

@@ -30,15 +30,20 @@ def store(method):
 def craft_button(slot):
     empty = slot == backdrop.CRAFT_COUNT
     words, key = ("Coming soon", "hangar_coming_soon") if empty else (f"{slot + 1}", None)
+    # A thin frame round the button (a quarter of the sprite's border), so the number stays readable.
     kids = [ui("Highlight", stretch(-3), [image(HOT, "generated:rounded", imageType="Sliced", fillCenter=False,
-                                                 raycastTarget=False)], active=False)]
+                                                 raycastTarget=False, pixelsPerUnitMultiplier=4)], active=False)]
     if not empty:
-        kids.append(ui("Tick", at((1, 0.5), (96, 28), (-6, 0), (1, 0.5)), [rounded(HOT, raycastTarget=False)],
+        kids.append(ui("Tick", at((1, 0.5), (84, 26), (-6, 0), (1, 0.5)), [rounded(HOT, raycastTarget=False)],
                        children=[ui("Text", stretch(4), label("In Use", 16, key="hangar_in_use",
                                                               color=[0.1, 0.1, 0.15, 1], bold=True, best_fit=True))],
                        active=False))
-    return button(f"Craft{slot}", at((0.5, 1), (196, 38), (0, -10 - slot * 44)), words, pick(slot), key=key,
-                  color=BUTTON_DARK, size=24, children=kids)
+    b = button(f"Craft{slot}", at((0.5, 1), (196, 38), (0, -10 - slot * 44)), words, pick(slot), key=key,
+               color=BUTTON_DARK, size=24, children=kids)
+    if not empty:
+        # The number keeps to the left of where the "In Use" tick goes.
+        b["children"][0]["components"][0] = rect((0, 0), (1, 1), (-108, -8), (-46, 0))
+    return b
 
 
 def specs():

@@ -1,7 +1,9 @@
 """The menu scene "SceneMenu": the live backdrop, the menu controller and the canvas with the main
 panel and everything it leads to (docs/menu.md lists the panels and their buttons)."""
 import backdrop
+import daily_reward
 import hangar
+import wheel
 from ui import (BUTTON, BUTTON_DARK, BUTTON_RED, CARD, DIM_TEXT, HOT, PANEL, PANEL_SOLID, TEXT, action, at, button,
                 comp, fill_bar, image, input_field, label, obj, panel, rect, rounded, set_active, shade, slider,
                 stretch, text, title, ui)
@@ -123,6 +125,7 @@ def main_panel():
         ui("GameTitle", at((1, 1), (620, 100), (-40, -104)), label("Contrail", 76, "MiddleRight", key="game_title",
                                                                      color=HOT, bold=True)),
         *buttons,
+        daily_reward.open_button(),
         hint("HintHangar", at((0, 0.5), (280, 56), (370, 190), (0, 0.5)), "Tap here to open the hangar",
              "tutorial_hangar", point="left"),
     ])
@@ -333,15 +336,6 @@ def exit_panel():
     ], active=False)
 
 
-def wheel_panel():
-    # The wheel itself (sectors, spin, free-turn timer) comes with the fortune-wheel facility.
-    return panel("PanelWheel", at((0.5, 0.5), (640, 420)), [
-        title("Lucky Wheel", "wheel_title", 42),
-        ui("Wheel", at((0.5, 0.5), (200, 200), (0, 10)), [image([1, 1, 1, 0.2], "generated:ring", raycastTarget=False)]),
-        button("ButtonClose", at((0.5, 0), (220, 64), (0, 24), (0.5, 0)), "Close", menu("closewheel"), key="close"),
-    ])
-
-
 def profile_entry_panel():
     radio = []
     for i, (name, words, key, info) in enumerate((("ButtonMale", "Male", "profile_male", "male"),
@@ -441,8 +435,8 @@ def canvas():
                              "backtomodefromfreeflightmode"),
                  mode_detail("PanelCoinsGrab", "Coins Grab", "mode_coins_grab", "mode_coins_grab_info", 40,
                              "backtomodefromcoinsgrabmode"),
-                 settings_panel(), *scheme_marks(), exit_panel(), wheel_panel(), profile_panel(),
-                 profile_entry_panel(), *privacy_panels(), loading_panel(), focus_frame()]
+                 settings_panel(), *scheme_marks(), exit_panel(), wheel.wheel_panel(), profile_panel(),
+                 profile_entry_panel(), daily_reward.calendar_panel(), *privacy_panels(), loading_panel(), focus_frame()]
     return obj(C, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1),
                               comp("FocusNavigator", highlight=f"{C}/FocusFrame", firstSelected=FIRST_SELECTED)],
                children=children)
@@ -453,7 +447,8 @@ FIRST_SELECTED = [f"{PRIVACY}/Notice/ButtonAgree", f"{ENTRY}/Form/ButtonSkip", f
                   f"{MAIN}/ButtonPlay", f"{HANGAR}/ButtonUse", f"{MODES}/CardStory", f"{STORY}/Level1",
                   f"{CRAZY}/CategoryDestroy"] + [f"{C}/Panel{c[0]}/Level{c[7]}" for c in CATEGORIES] + [
                   f"{FREE}/Card/ButtonStart", f"{COINS}/Card/ButtonStart", f"{SETTINGS}/SoundSlider",
-                  f"{WHEEL}/ButtonClose", f"{PROFILE}/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
+                  f"{WHEEL}/ButtonTurn", f"{daily_reward.CALENDAR}/Card/ButtonClaim",
+                  f"{PROFILE}/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
 
 
 def focus_frame():
@@ -506,7 +501,7 @@ def controller():
     return obj(MENU, components=[
         comp("AudioSource", clip="music_menu", loop=True, playOnAwake=True, volume=0.15, spatialBlend=0),
         main_menu,
-        comp("MobileBackButton", mainMenu=MENU),
+        comp("MobileBackButton", mainMenu=MENU, panelDailyReward=daily_reward.CALENDAR),
         comp("PanelModeSelection", MainMenuManager=MENU, image3=f"{MODES}/CardFreeFlight/ProgressLock/VideoLock",
              image4=f"{MODES}/CardCoinsGrab/ProgressLock/VideoLock"),
         comp("ProgressOfGame", _mainMenuScript=MENU, chap1LevelsLockImages=story,

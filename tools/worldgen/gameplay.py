@@ -10,6 +10,7 @@ import levels_race
 import levels_strike as S
 import levels_stunt
 import promos_stunt
+import recommendation
 import world as W
 from scene import comp, obj, vec
 
@@ -330,6 +331,7 @@ def game_controller():
              cameraMain="CameraRig/CameraPivot/MainCamera",
              _autoCam="CameraRig", _orbitCam="OrbitCamera",
              levelFinish=f"{CANVAS}/levelFinish", GameOver=f"{CANVAS}/GameOver",
+             _panelRecomendation=f"{CANVAS}/levelFinish/{recommendation.NAME}",
              failureCauseText=f"{CANVAS}/GameOver/Cause",
              _coinsText=f"{CANVAS}/ShowBarDollarRank/CoinsText",
              fillAmountAfterWin=f"{CANVAS}/levelFinish/Progress/ProgressFill",
@@ -680,7 +682,8 @@ def end_panels():
                           *bonus,
                           *row([("ButtonNext", "Next Level", "finish_next", "nextfinish"),
                                 ("ButtonReplay", "Replay", "finish_restart", "restartfinish"),
-                                ("ButtonMenu", "Menu", "finish_menu", "exitfinish")])],
+                                ("ButtonMenu", "Menu", "finish_menu", "exitfinish")]),
+                          recommendation.offer_panel(CANVAS)],
                 active=False)
     # New game modes opened by the story progress; the level end writes the text.
     notice = ui("NewModeNotice", at((0.5, 0), (680, 84), (0, 8), (0.5, 0)),
@@ -769,7 +772,8 @@ def menu_controller():
              loadingText=f"{CANVAS}/panelLoading/LoadingText", panelShowDollarsExp=f"{CANVAS}/ShowBarDollarRank",
              controlsOfCraft=HUD, _hudManager=HUD, _coins_Text=f"{HUD}/CoinsHud/CoinsText",
              speedUpToggle=f"{HUD}/ButtonSpeedUp", buttonClickSound="click"),
-        comp("MobileBackButton", panelPause=f"{CANVAS}/panelPause"),
+        comp("MobileBackButton", panelPause=f"{CANVAS}/panelPause",
+             panelRecomendation=f"{CANVAS}/levelFinish/{recommendation.NAME}"),
     ])
 
 

@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "common"))  # the shared JSON writer
 
 import bindings  # noqa: E402
+import craft_pictures  # noqa: E402
 import gameplay  # noqa: E402
 import geometry as G  # noqa: E402
 import levels as L  # noqa: E402
@@ -46,7 +47,7 @@ def build():
     outputs = [(SCENE, (scene.dumps({"objects": objects}) + "\n").encode("utf-8"))]
     for name, prefab in gameplay.prefabs().items():
         outputs.append((os.path.join("content", "prefabs", f"{name}.json"), (scene.dumps(prefab) + "\n").encode("utf-8")))
-    for name, data in sprites.all_sprites().items():
+    for name, data in {**sprites.all_sprites(), **craft_pictures.all_pictures()}.items():
         outputs.append((os.path.join("content", "sprites", f"{name}.png"), data))
     return outputs
 
