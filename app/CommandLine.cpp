@@ -45,6 +45,9 @@ std::string CommandLine::Usage() {
          "  --screenshot PATH     windowed: write the last frame drawn as a PNG file\n"
          "  --fullscreen          windowed: fill the screen\n"
          "  --width W, --height H windowed: window size in pixels (default 1280 x 720)\n"
+         "  --export-save FILE    write all progress and settings to FILE (JSON) and exit\n"
+         "  --import-save FILE    replace progress and settings with those of FILE and exit;\n"
+         "                        the store replaced is kept as <store>.before-import-<time>\n"
          "  --help                this text\n";
 }
 
@@ -157,6 +160,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       screenshot = v;
+    } else if (arg == "--export-save" || arg == "--import-save") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        error = std::string(arg) + " needs a file path";
+        return false;
+      }
+      (arg == "--export-save" ? exportSave : importSave) = v;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
     } else if (arg == "--width" || arg == "--height") {
@@ -181,6 +191,25 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
       content = v;
     } else {
       error = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+  }
+  if (!exportSave.empty() || !importSave.empty()) {
+    // A transfer touches only the store and starts no game.
+    const char* both = !exportSave.empty() && !importSave.empty() ? "--import-save" : nullptr;
+    const char* other = both                  ? both
+                        : !scene.empty()      ? "--scene"
+                        : level               ? "--level"
+                        : !script.empty()     ? "--script"
+                        : autopilot           ? "--autopilot"
+                        : frames              ? "--frames"
+                        : seconds             ? "--seconds"
+                        : report              ? "--report"
+                        : !screenshot.empty() ? "--screenshot"
+                                              : nullptr;
+    if (other) {
+      error = std::string(exportSave.empty() ? "--import-save" : "--export-save") + " runs alone (with --store); leave out " +
+              other;
       return false;
     }
   }

@@ -34,6 +34,8 @@ class CommandLine {
   bool fullscreen = false;           // windowed: fill the screen
   int width = 1280;                  // windowed: window size in pixels
   int height = 720;
+  std::string exportSave;            // write the save store to this file and exit
+  std::string importSave;            // replace the save store with this file's keys and exit
 };
 
 }  // namespace contrail

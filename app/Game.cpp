@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveTransferCommand.h"
 #include "app/WindowedRunner.h"
 #include "platform/core/Log.h"
 
@@ -20,6 +21,7 @@ int RunGame(int argc, char** argv) {
     std::printf("%s", CommandLine::Usage().c_str());
     return 0;
   }
+  if (!options.exportSave.empty() || !options.importSave.empty()) return RunSaveTransfer(options);
   if (options.headless) return HeadlessRunner(options).Run();
   return WindowedRunner(options).Run();
 }

@@ -5,6 +5,8 @@
 // followed by a decimal number (platform::SaveStore::Key).
 #include <string_view>
 
+#include "platform/store/StoreValue.h"
+
 namespace progress::keys {
 
 // Level progress
@@ -86,5 +88,76 @@ inline constexpr std::string_view norepeatition = "norepeatition";              
 inline constexpr std::string_view luggagecompletion = "luggagecompletion";          // int: read by the contact rules; rescue really uses "waterrescuecompletion"
 inline constexpr std::string_view luggagelevels = "luggagelevels";                  // int: read by the contact rules; rescue really uses "waterrescue"
 inline constexpr std::string_view wingsMovment = "wingsMovment";                    // int: read by the control input and the wing animation
+
+// The vocabulary: every key above with the type it is stored as. A family (first <= last) is
+// its stem followed by a decimal number from first to last. Imported saves are checked against
+// it, so a key the game writes must be listed here (tests/progress checks that every constant
+// above is).
+struct KeyKind {
+  std::string_view name;
+  platform::StoreKind kind;
+  int first = 1, last = 0;  // a single key unless first <= last
+};
+using platform::StoreKind;
+inline constexpr KeyKind kVocabulary[] = {
+    {LevelNoOpen, StoreKind::Int},
+    {LevelNoOpen, StoreKind::Int, LevelNoOpenFirstLock, LevelNoOpenLastLock},
+    {chap1LevelsLockImages, StoreKind::Int},
+    {destroylevels, StoreKind::Int},
+    {racelevels, StoreKind::Int},
+    {waterrescue, StoreKind::Int},
+    {stuntlevels, StoreKind::Int},
+    {parkinglevels, StoreKind::Int},
+    {calligraphylevels, StoreKind::Int},
+    {balloonlevels, StoreKind::Int},
+    {destroycompletion, StoreKind::Int},
+    {racecompletion, StoreKind::Int},
+    {waterrescuecompletion, StoreKind::Int},
+    {stuntcompletion, StoreKind::Int},
+    {parkingcompletion, StoreKind::Int},
+    {calligraphycompletion, StoreKind::Int},
+    {ballooncompletion, StoreKind::Int},
+    {chapUnlockcounter, StoreKind::Int},
+    {ChapterLockImage3, StoreKind::Int},
+    {ChapterLockImage4, StoreKind::Int},
+    {justonce, StoreKind::Int},
+    {starl, StoreKind::Int, starlFirst, starlLast},
+    {totalstars, StoreKind::Int},
+    {starsforlevelprefs, StoreKind::Int},
+    {exp, StoreKind::Int},
+    {exptracker, StoreKind::Int, exptrackerFirst, exptrackerLast},
+    {rank, StoreKind::Int},
+    {rankonshoulder, StoreKind::Int},
+    {pilotimage, StoreKind::Int},
+    {Coins, StoreKind::Int},
+    {BoughtCraft, StoreKind::Int, BoughtCraftFirst, BoughtCraftLast},
+    {PlaneInUse, StoreKind::Int},
+    {fortunewheel, StoreKind::Int},
+    {LastFreeTurnTimeTicks, StoreKind::String},
+    {start, StoreKind::Int},
+    {_malefemale, StoreKind::Int},
+    {_namemale, StoreKind::String},
+    {_namefemale, StoreKind::String},
+    {_age, StoreKind::Int},
+    {sound, StoreKind::Float},
+    {music, StoreKind::Float},
+    {control, StoreKind::Float},
+    {ChooseControls, StoreKind::Int},
+    {controlInfo, StoreKind::Int},
+    {lang, StoreKind::String},
+    {tutorial, StoreKind::Int, tutorialFirst, tutorialLast},
+    {ShowPrivacyPanel, StoreKind::Int},
+    {Unlock_Achievement, StoreKind::Int},
+    {MenuAdss, StoreKind::Int},
+    {adss_clear, StoreKind::Int},
+    {adss_pause, StoreKind::Int},
+    {adss_gameover, StoreKind::Int},
+    {adss_rewardVideo, StoreKind::Int},
+    {levelcompletion, StoreKind::Int},
+    {norepeatition, StoreKind::Int},
+    {luggagecompletion, StoreKind::Int},
+    {luggagelevels, StoreKind::Int},
+    {wingsMovment, StoreKind::Int},
+};
 
 }  // namespace progress::keys

@@ -163,3 +163,15 @@ add_test(NAME run_scenario_menu_to_level2_by_keys
                  keys $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/menu_by_keys.db
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_menu_to_level2_by_keys PROPERTIES LABELS scenario TIMEOUT 300)
+
+# Progress carried through --export-save and --import-save (a level flown, exported, imported
+# into a fresh store, exported again), and a file of a newer game refused without a change.
+add_test(NAME run_save_transfer
+         COMMAND sh tests/run_save_transfer.sh $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/save_transfer
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_save_transfer PROPERTIES LABELS app TIMEOUT 300)
+# Scripts that are folders or cannot be read (as the user nobody when the tests run as root).
+add_test(NAME run_unreadable_script
+         COMMAND sh tests/run_unreadable_script.sh $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/unreadable_script
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_unreadable_script PROPERTIES LABELS app TIMEOUT 60 SKIP_RETURN_CODE 77)

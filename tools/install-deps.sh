@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Contrail need.
 # Only missing packages are installed: as root through apt-get, otherwise through sudo.
+#
+#   tools/install-deps.sh          what the build and the test suite need
+#   tools/install-deps.sh --fuzz   and clang with libFuzzer, for tools/fuzz.sh
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,7 @@ packages=(
   xvfb xauth sox python3
   openjdk-17-jdk-headless
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,12 +13,14 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::string DamagedFile::FreeName(const std::string& path, std::time_t when) {
+std::string DamagedFile::FreeName(const std::string& path, std::time_t when) { return FreeName(path, "damaged", when); }
+
+std::string DamagedFile::FreeName(const std::string& path, const std::string& tag, std::time_t when) {
   std::tm utc{};
   gmtime_r(&when, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  const std::string base = path + ".damaged-" + stamp;
+  const std::string base = path + "." + tag + "-" + stamp;
   std::string name = base;
   // A name is taken when the file or any of its side files exists.
   for (int n = 2; Exists(name) || Exists(name + "-wal") || Exists(name + "-shm") || Exists(name + "-journal"); ++n) {

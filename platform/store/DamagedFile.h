@@ -15,6 +15,9 @@ class DamagedFile {
   // The first free name for a file damaged at the given time; a suffix "-2", "-3", ... keeps two
   // damages within one second apart.
   static std::string FreeName(const std::string& path, std::time_t when);
+  // The same with another word than "damaged", for other copies kept beside the store (such as
+  // "<path>.before-import-<stamp>").
+  static std::string FreeName(const std::string& path, const std::string& tag, std::time_t when);
 };
 
 }  // namespace platform

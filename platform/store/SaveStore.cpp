@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -163,6 +164,55 @@ void SaveStore::Commit() {
     entry->second.inFile = true;
   }
   dirty_.clear();
+}
+
+std::vector<std::pair<std::string, StoreValue>> SaveStore::Entries() const {
+  std::vector<std::pair<std::string, StoreValue>> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, slot] : values_) entries.emplace_back(key, slot.value);
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return entries;
+}
+
+bool SaveStore::ReplaceAll(const std::vector<std::pair<std::string, StoreValue>>& entries, std::string& error) {
+  if (file_) {
+    std::string reason;
+    bool written = file_->Begin(reason) && file_->Clear(reason);
+    for (size_t i = 0; written && i < entries.size(); ++i) written = file_->Put(entries[i].first, entries[i].second, reason);
+    if (written) written = file_->End(reason);
+    if (!written) {
+      file_->Rollback();
+      error = "cannot write to " + path_ + ": " + reason;
+      return false;
+    }
+  }
+  // Whatever was waiting to be committed is replaced too.
+  values_.clear();
+  dirty_.clear();
+  values_.reserve(entries.size());
+  for (const auto& [key, value] : entries) {
+    if (file_) {
+      values_.insert_or_assign(key, Slot{value, false, value, true});
+    } else {
+      Touch(key).value = value;
+    }
+  }
+  Commit();
+  return true;
+}
+
+bool SaveStore::CopyFileTo(const std::string& copy, std::string& error) {
+  if (!file_) {
+    error = "the store is not kept in a file";
+    return false;
+  }
+  Commit();
+  std::string reason;
+  if (!file_->CopyTo(copy, reason)) {
+    error = reason;
+    return false;
+  }
+  return true;
 }
 
 std::string SaveStore::Key(std::string_view stem, int number) {

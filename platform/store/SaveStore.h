@@ -56,6 +56,17 @@ class SaveStore {
   // changes (and when writing works again).
   void Commit();
 
+  // Every key with its value, in key order.
+  std::vector<std::pair<std::string, StoreValue>> Entries() const;
+  // Makes the store hold exactly entries (no other key), written in one transaction: on a
+  // failed write nothing changes, in the file or in memory, and error says why.
+  bool ReplaceAll(const std::vector<std::pair<std::string, StoreValue>>& entries, std::string& error);
+  // Commits, then writes a consistent copy of the file to a new file at copy (false for a
+  // memory store or when the copy cannot be written; error says why).
+  bool CopyFileTo(const std::string& copy, std::string& error);
+  // The file's path; empty for a memory store.
+  const std::string& path() const { return path_; }
+
   // Changes that have not reached the file yet (0 for a memory store).
   size_t unsavedChanges() const { return file_ ? dirty_.size() : 0; }
   // The int as the file holds it (for a memory store: as the store holds it).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -84,9 +85,47 @@ std::string WhatBlocks(const std::string& path) {
   }
 }
 
+// Which permission keeps the store from its file, in words that say what to do; empty when the
+// permissions allow everything the store needs (reading and writing the file, creating its log
+// and journal beside it).
+std::string WhatForbids(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  fs::path walked;
+  for (const fs::path& part : fs::absolute(folder, error)) {
+    walked /= part;
+    if (::access(walked.c_str(), X_OK) != 0 && errno == EACCES)
+      return "the folder " + walked.string() +
+             " cannot be entered: its permissions do not allow it; check them or give another save file with --store";
+  }
+  if (::access(path.c_str(), F_OK) == 0) {
+    if (::access(path.c_str(), R_OK) != 0)
+      return "the file cannot be read: its permissions do not allow it; check the permissions of " + path;
+    if (::access(path.c_str(), W_OK) != 0)
+      return "the file cannot be written: its permissions do not allow it; check the permissions of " + path;
+  }
+  if (::access(folder.c_str(), W_OK) != 0 && errno == EACCES)
+    return "the folder " + folder.string() +
+           " cannot be written, and the store needs to create files there; check its permissions or give another "
+           "save file with --store";
+  return {};
+}
+
 // What an I/O error of SQLite means for the player.
 std::string Explain(int rc, sqlite3* db, const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
+  switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      if (std::string forbidden = WhatForbids(path); !forbidden.empty()) return forbidden;
+      break;
+    default: break;
+  }
   switch (rc & 0xff) {
     case SQLITE_FULL: return "the disk is full; free some space so that progress can be saved";
     case SQLITE_READONLY:
@@ -320,6 +359,28 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Load(std::vector<Row>& rows, std::s
     return Classify(rc, db_);
   }
   return OpenResult::Ok;
+}
+
+bool SqliteStoreFile::Clear(std::string& reason) {
+  const int rc = Exec(db_, "DELETE FROM prefs");
+  if (rc == SQLITE_OK) return true;
+  reason = Explain(rc, db_, path_);
+  return false;
+}
+
+bool SqliteStoreFile::CopyTo(const std::string& copy, std::string& reason) {
+  if (!db_) {
+    reason = "the store is not open";
+    return false;
+  }
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(statement, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_DONE) return true;
+  reason = "cannot write " + copy + ": " + Explain(rc, db_, copy);
+  return false;
 }
 
 bool SqliteStoreFile::Step(sqlite3_stmt* statement, std::string& reason) {

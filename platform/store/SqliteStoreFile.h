@@ -37,6 +37,10 @@ class SqliteStoreFile {
   bool Begin(std::string& reason);
   bool Put(std::string_view key, const StoreValue& value, std::string& reason);
   bool End(std::string& reason);
+  // Inside a transaction: removes every row.
+  bool Clear(std::string& reason);
+  // A consistent copy of the file as a new file at copy (which must not exist).
+  bool CopyTo(const std::string& copy, std::string& reason);
   void Rollback();
 
   void Close();

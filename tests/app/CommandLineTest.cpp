@@ -61,6 +61,9 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
       {{"--headless", "--craft", "3"}, "--craft goes with --level"},
       {{"--headless", "--level", "2", "--craft", "12"}, "--craft expects a whole number from 0 to 11, got '12'"},
       {{"--headless", "--level", "2", "--scene", "SceneMenu"}, "--level opens the gameplay scene; leave out --scene"},
+      {{"--export-save", "a.json", "--import-save", "b.json"}, "--export-save runs alone (with --store); leave out --import-save"},
+      {{"--import-save", "b.json", "--level", "2"}, "--import-save runs alone (with --store); leave out --level"},
+      {{"--export-save", ""}, "--export-save needs a file path"},
   };
   for (const Bad& b : cases) {
     CommandLine c;

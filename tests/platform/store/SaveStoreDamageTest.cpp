@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "tests/platform/store/StoreTestFiles.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -301,6 +302,102 @@ TEST(SaveStoreDamage, APathThatCannotHoldTheFileIsReportedAndLeftAlone) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
   EXPECT_EQ(ReadBytes(dir.File("plain")), "a file where a folder should be");
+}
+
+// Permissions, as a player who is not root meets them. A read-only file in a folder that can
+// take a fresh one is set aside like a damaged file; where nothing can be written at all, the
+// message names the path and what to check, and nothing is moved.
+TEST(SaveStoreDamage, ReadOnlyFilesAndFoldersAreReportedWithWhatToCheck) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;  // returns the store's path
+    bool opens;                                        // a fresh store is started
+    const char* says;
+  };
+  auto saved = [](const std::string& path) {
+    SaveStore store;
+    ASSERT_TRUE(store.OpenFile(path));
+    store.SetInt("Coins", 7);
+  };
+  const Case cases[] = {
+      {"a read-only file",
+       [&](const TempDir& dir) {
+         saved(dir.File("save.db"));
+         fs::permissions(dir.File("save.db"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return dir.File("save.db");
+       },
+       true, "the file cannot be written (it is read-only)"},
+      {"a read-only file in a read-only folder",
+       [&](const TempDir& dir) {
+         fs::create_directory(dir.File("locked"));
+         saved(dir.File("locked/save.db"));
+         fs::permissions(dir.File("locked/save.db"), fs::perms::owner_read);
+         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+         return dir.File("locked/save.db");
+       },
+       false, "neither the file nor its folder"},
+      {"a writable file in a read-only folder",
+       [&](const TempDir& dir) {
+         fs::create_directory(dir.File("locked"));
+         saved(dir.File("locked/save.db"));
+         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+         return dir.File("locked/save.db");
+       },
+       false, "cannot be written, and the store needs to create files there"},
+      {"no file in a read-only folder",
+       [&](const TempDir& dir) {
+         fs::create_directory(dir.File("locked"));
+         fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+         return dir.File("locked/save.db");
+       },
+       false, "cannot be written, and the store needs to create files there"},
+      {"a file that cannot be read",
+       [&](const TempDir& dir) {
+         saved(dir.File("save.db"));
+         fs::permissions(dir.File("save.db"), fs::perms::none);
+         return dir.File("save.db");
+       },
+       false, "the file cannot be read: its permissions do not allow it"},
+      {"a folder that cannot be entered",
+       [&](const TempDir& dir) {
+         fs::create_directory(dir.File("shut"));
+         saved(dir.File("shut/save.db"));
+         fs::permissions(dir.File("shut"), fs::perms::none);
+         return dir.File("shut/save.db");
+       },
+       false, "cannot be entered: its permissions do not allow it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto skipped = unprivileged::Run(dir.Path(), [&] {
+      const std::string path = c.make(dir);
+      LogCapture log;
+      SaveStore store;
+      EXPECT_EQ(store.OpenFile(path), c.opens);
+      EXPECT_TRUE(log.Contains(path)) << log.Text();
+      EXPECT_TRUE(log.Contains(c.says)) << log.Text();
+      EXPECT_FALSE(log.Contains("disk I/O error")) << log.Text();
+      EXPECT_FALSE(log.Contains("unable to open")) << log.Text();
+      if (c.opens) {
+        EXPECT_EQ(dir.SetAside().size(), 1u);
+        store.SetInt("Coins", 8);
+        EXPECT_TRUE(store.Close());
+        SaveStore again;
+        ASSERT_TRUE(again.OpenFile(path));
+        EXPECT_EQ(again.GetInt("Coins"), 8);
+      }
+      // Handed back, so that the folder can be looked at and removed.
+      std::error_code ignored;
+      fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all, ignored);
+      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ignored);
+      if (!c.opens) {
+        EXPECT_TRUE(dir.SetAside().empty());
+      }
+    });
+    if (skipped) GTEST_SKIP() << *skipped;
+  }
 }
 
 // A file that another program keeps locked cannot be read, which is no sign of damage: it must
