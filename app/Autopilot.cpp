@@ -86,6 +86,26 @@ void Autopilot::HoldBrake(bool held) {
   braking_ = held;
 }
 
+void Autopilot::HoldAirBrakes(bool held) {
+  if (held == airBraking_) return;
+  // As the HUD's air-brake button does on press and release; it may be pressed many times a
+  // second, so the button is found once.
+  if (!airBrakeButton_) {
+    GameObject* button = platform::SceneManager::GetActiveScene().FindFirst([](GameObject& g) {
+      auto* handler = g.GetComponent<flight::ButtonHandler>();
+      return g.activeInHierarchy() && handler && handler->Name == "Fire1";
+    });
+    if (!button) return;
+    airBrakeButton_ = button->GetComponent<flight::ButtonHandler>();
+  }
+  flight::ButtonHandler* handler = airBrakeButton_;
+  if (held)
+    handler->SetDownState();
+  else
+    handler->SetUpState();
+  airBraking_ = held;
+}
+
 void Autopilot::TapWhenShown(const char* action, bool& tapped) {
   // Looking for a button walks the scene, so look once a second until it has been pressed.
   if (tapped || std::floor(time_) == std::floor(time_ - lastDt_)) return;
@@ -234,6 +254,7 @@ void Autopilot::BeforeFrame(float dt) {
   }
   SetThrottle(goal.throttle >= 0 ? goal.throttle : goal.landing ? 0.3f : 1.0f);
   HoldBrake(goal.brake);
+  HoldAirBrakes(goal.airBrakes);
   Steer(*player, goal, dt);
   strike_.Press(platform::SaveStore::Get().GetInt(progress::keys::LevelNoOpen));
   // CONTRAIL_AUTOPILOT_TRACE=1 prints where it flies, once a second, for tuning.

@@ -16,6 +16,10 @@ class GameObject;
 class Scrollbar;
 }
 
+namespace flight {
+class ButtonHandler;
+}
+
 namespace contrail {
 
 class ScriptHooks;
@@ -37,6 +41,7 @@ class Autopilot {
     bool landing = false;
     float throttle = -1;     // a set throttle (negative: full, or the landing's)
     bool brake = false;      // hold the brake button
+    bool airBrakes = false;  // hold the air-brake button
     float yaw = 0;           // the yaw axis (rudder), -1..1
     float clearance = 60;    // height above ground below which it climbs
   };
@@ -50,6 +55,7 @@ class Autopilot {
   void Steer(const platform::GameObject& player, const Goal& goal, float dt);
   void SetThrottle(float value);
   void HoldBrake(bool held);
+  void HoldAirBrakes(bool held);
 
   ScriptHooks& hooks_;
   double time_ = 0;
@@ -60,6 +66,8 @@ class Autopilot {
   bool done_ = false;
   bool onFinal_ = false;  // level 6: lined up for the landing
   bool braking_ = false;
+  bool airBraking_ = false;
+  platform::Ref<flight::ButtonHandler> airBrakeButton_;
   platform::Ref<platform::Scrollbar> throttleBar_;
   std::unique_ptr<AutopilotStunt> stunt_;  // stunt, parking and calligraphy levels, level 7
   AutopilotStrike strike_;                 // missile and fire levels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "flight/AeroplaneController.h"
@@ -30,6 +31,27 @@ const Vector3 kGlideStart{kRunwayX, 150, 250};
 const Vector3 kTouchDown{kRunwayX, 83, -560};
 const Vector3 kBay{kRunwayX, 81, -1080};
 constexpr float kFinalStartZ = 600;
+
+// Following a carried cage's track: points every kTrackSpacing metres over the last few
+// kilometres; the craft counts as on the track within kCaptureDistance of it, heading within
+// 60 degrees of its direction, and aims half the way to the entry ahead of itself along it, but
+// no less than kMinLookahead and no more than kLookahead (shorter, the craft weaves about the
+// track). Joining the track's line from off it, the craft stays kEntryMargin behind the entry.
+constexpr float kTrackSpacing = 10;
+constexpr size_t kTrackPoints = 300;
+constexpr float kCaptureDistance = 120;
+constexpr float kCaptureCos = 0.5f;
+constexpr float kLookahead = 200;
+constexpr float kMinLookahead = 150;
+constexpr float kEntryMargin = 40;
+// The last kFinalDistance metres to the entry are closed at kFinalClosing metres a second; the
+// air brakes are never held below kSlowest.
+constexpr float kFinalDistance = 150;
+constexpr float kFinalClosing = 30;
+constexpr float kSlowest = 80;
+// Abreast of a cage the craft keeps kKeepClear metres from it and climbs kKeepClearAbove over it.
+constexpr float kKeepClear = 150;
+constexpr float kKeepClearAbove = 60;
 
 using progress::LevelCategory;
 
@@ -113,32 +135,8 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
   goal.axis = Autopilot::PassAxis(*target);
   if (carried) {
     Predict(*target, goal, player);
-    // A carried cage is taken from behind along the way it flies: the craft aims at a point on
-    // that line a little ahead of where it is abreast of it, so it closes on the line well before
-    // the entry. Too far off the line for that, it first goes to a point on its own side of the
-    // line, far behind the cage. Rings are forgiving: straight at where they will be.
     if (target->name().find("Entry") == std::string::npos) return true;
-    Vector3 axis = goal.axis;
-    axis.y = 0;
-    if (axis.sqrMagnitude() < 0.5f) return true;
-    axis = axis.normalized();
-    const Vector3 entry = goal.point;
-    Vector3 rel = p - entry;
-    rel.y = 0;
-    const float along = Vector3::Dot(rel, axis);
-    const Vector3 side = rel - axis * along;
-    const float off = side.magnitude();
-    goal.axis = Vector3::zero();
-    if (along < -40 && off < 60 + (-along) * 0.5f) {
-      const float lookahead = Mathf::Clamp(-along * 0.5f, 40.0f, 300.0f);
-      goal.point = entry + axis * (along + lookahead);
-      goal.point.y = entry.y;
-    } else {
-      const Vector3 away = off > 1 ? side * (std::min(off, 150.0f) / off) : Vector3::zero();
-      goal.point = entry - axis * 450.0f + away;
-      goal.point.y = entry.y;
-    }
-    return true;
+    return CageGoal(*target, player, goal);
   }
   // Stars and boats are taken from any side: fly at them, and when one lies inside the turn
   // (close by and well off the nose) fly on straight until there is room to turn back at it.
@@ -152,6 +150,144 @@ bool AutopilotStunt::FindGoal(int level, const GameObject& player, Autopilot::Go
   if (!extending_ && distance < 450 && off > 75) extending_ = true;
   if (extending_ && distance > 800) extending_ = false;
   if (extending_) goal.point = Vector3{p.x, goal.point.y, p.z} + nose.normalized() * 500.0f;
+  return true;
+}
+
+void AutopilotStunt::RecordTrack(const GameObject& target, const Vector3& entry) {
+  if (&target != trackOf_) {
+    track_.clear();
+    trackOf_ = &target;
+  }
+  Vector3 flat{entry.x, 0, entry.z};
+  if (track_.empty() || Vector3::Distance(track_.back(), flat) >= kTrackSpacing) track_.push_back(flat);
+  if (track_.size() > kTrackPoints) track_.erase(track_.begin());
+}
+
+float AutopilotStunt::TrackCurvature() const {
+  // Radians of heading change per metre over the last stretch of the track (left turns positive).
+  constexpr size_t kSpan = 6;  // points, 60 m
+  if (track_.size() < 2 * kSpan + 1) return 0;
+  const size_t n = track_.size() - 1;
+  const Vector3 a = track_[n - 2 * kSpan], b = track_[n - kSpan], c = track_[n];
+  const float h1 = std::atan2(b.x - a.x, b.z - a.z), h2 = std::atan2(c.x - b.x, c.z - b.z);
+  const float turn = Mathf::DeltaAngle(h1 * Mathf::Rad2Deg, h2 * Mathf::Rad2Deg) * Mathf::Deg2Rad;
+  const float length = Vector3::Distance(a, b) + Vector3::Distance(b, c);
+  return length > 1 ? -turn / (length * 0.5f) : 0;
+}
+
+Vector3 AutopilotStunt::TrackAhead(const Vector3& entry, const Vector3& axis, float distance) const {
+  // The way on from the entry, along the curve the track has been turning on.
+  const float curvature = TrackCurvature();
+  float heading = std::atan2(axis.x, axis.z);
+  Vector3 at{entry.x, 0, entry.z};
+  constexpr int kSteps = 10;
+  const float step = distance / kSteps;
+  for (int i = 0; i < kSteps; ++i) {
+    heading -= curvature * step;
+    at += Vector3{std::sin(heading), 0, std::cos(heading)} * step;
+  }
+  return at;
+}
+
+bool AutopilotStunt::CageGoal(const GameObject& target, const GameObject& player, Autopilot::Goal& goal) {
+  // A carried cage is taken from behind, along the track its entry has flown: on that track the
+  // craft is lined up with the cage whatever its height, speed or the turn the carrier is in.
+  // Following it, the craft aims at a point on the track some way ahead of itself, and at where
+  // the entry will be once that is nearer; it closes on the cage slowly, with the air brakes, so
+  // that it has time to settle on the track. Off the track but behind the cage it closes on the
+  // line of the cage's axis first; abreast of the cage or ahead of it, it keeps clear of it and
+  // comes round to a point far behind on its own side.
+  const Vector3 p = player.transform().position();
+  const Vector3 entry = target.transform().position();
+  const Vector3 predicted = goal.point;  // where the entry will be when the craft gets there
+  RecordTrack(target, entry);
+  Vector3 axis = Autopilot::PassAxis(target);
+  axis.y = 0;
+  goal.axis = Vector3::zero();
+  if (axis.sqrMagnitude() < 0.5f) {
+    goal.point = entry;
+    return true;
+  }
+  axis = axis.normalized();
+  auto* plane = player.GetComponent<flight::AeroplaneController>();
+  const float speed = plane ? plane->ForwardSpeed() : 0;
+  const Vector3 flat{p.x, 0, p.z};
+  const Vector3 flatEntry{entry.x, 0, entry.z};
+  const float behind = -Vector3::Dot(flat - flatEntry, axis);
+  Vector3 nose = player.transform().forward();
+  nose.y = 0;
+  nose = nose.sqrMagnitude() > 1e-6f ? nose.normalized() : axis;
+
+  if (track_.size() >= 2 && behind > 0) {
+    // The nearest point of the track.
+    size_t nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max(), nearestT = 0;
+    for (size_t i = 0; i + 1 < track_.size(); ++i) {
+      const Vector3 a = track_[i], b = track_[i + 1];
+      const Vector3 ab = b - a;
+      const float t = Mathf::Clamp01(Vector3::Dot(flat - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f));
+      const float d = Vector3::Distance(flat, a + ab * t);
+      if (d < nearestDistance) {
+        nearestDistance = d;
+        nearest = i;
+        nearestT = t;
+      }
+    }
+    const Vector3 direction = (track_[nearest + 1] - track_[nearest]).normalized();
+    if (nearestDistance < kCaptureDistance && Vector3::Dot(nose, direction) > kCaptureCos) {
+      // How far the track runs on from the craft's place on it to the entry.
+      const Vector3 from = track_[nearest] + (track_[nearest + 1] - track_[nearest]) * nearestT;
+      float remaining = Vector3::Distance(from, track_[nearest + 1]);
+      for (size_t i = nearest + 2; i < track_.size(); ++i) remaining += Vector3::Distance(track_[i - 1], track_[i]);
+      remaining += Vector3::Distance(track_.back(), flatEntry);
+      // Aim ahead on the track by half of that, so the craft closes on the track well before the
+      // entry.
+      float left = Mathf::Clamp(remaining * 0.5f, kMinLookahead, kLookahead);
+      Vector3 aim = flatEntry;
+      Vector3 at = from;
+      for (size_t i = nearest + 1; i < track_.size(); ++i) {
+        const float step = Vector3::Distance(at, track_[i]);
+        if (step >= left) {
+          aim = at + (track_[i] - at) * (left / step);
+          left = 0;
+          break;
+        }
+        left -= step;
+        at = track_[i];
+      }
+      // Past the entry: on along the way the cage is going, on the curve it is turning on.
+      if (left > 0) aim = TrackAhead(entry, axis, left);
+      goal.point = Vector3{aim.x, entry.y, aim.z};
+      // Closing slower the nearer it is, and never slower than the cage.
+      const float cageSpeed = Vector3{trackedVelocity_.x, 0, trackedVelocity_.z}.magnitude();
+      const float closing = Mathf::Clamp(kFinalClosing + (remaining - kFinalDistance) * 0.2f, kFinalClosing, 200.0f);
+      goal.airBrakes = speed > cageSpeed + closing && speed > kSlowest;
+      return true;
+    }
+  }
+  Vector3 rel = p - predicted;
+  rel.y = 0;
+  const float along = Vector3::Dot(rel, axis);
+  const Vector3 side = rel - axis * along;
+  const float off = side.magnitude();
+  if (behind > kEntryMargin && along < -kEntryMargin && off < 60 + (-along) * 0.5f) {
+    // Behind the cage but not yet on its track: close on the line of its axis.
+    const float lookahead = Mathf::Clamp(-along * 0.5f, 40.0f, 300.0f);
+    goal.point = predicted + axis * (along + lookahead);
+    goal.point.y = entry.y;
+    return true;
+  }
+  if (Vector3::Distance(flat, flatEntry) < kKeepClear && behind > -kKeepClear) {
+    // Abreast of the cage or just past it: away from it, and above, before coming round.
+    Vector3 out = flat - flatEntry;
+    out = out.sqrMagnitude() > 1 ? out.normalized() : nose;
+    goal.point = p + (out + nose).normalized() * 500.0f;
+    goal.point.y = entry.y + kKeepClearAbove;
+    return true;
+  }
+  const Vector3 away = off > 1 ? side * (std::min(off, 150.0f) / off) : Vector3::zero();
+  goal.point = predicted - axis * 450.0f + away;
+  goal.point.y = entry.y;
   return true;
 }
 
