@@ -1,6 +1,7 @@
-// The intro cut-scenes of the stunt, calligraphy and parking levels played in the real gameplay
-// scene: each ends by its stunt craft meeting the target, the screen fades and the briefing comes
-// up; level 27 shows its second part in between. After the intro and the briefing, the clock.
+// The intro cut-scenes of the stunt, calligraphy, parking and catching levels played in the real
+// gameplay scene: each ends by its stunt craft meeting the target, the screen fades and the
+// briefing comes up; level 27 shows its second part in between, and in the catching intros the
+// caught crate goes. After the intro and the briefing, the clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ struct Intro {
   int level;
   const char* cutScene;
   const char* secondPart;  // nullptr: one part
+  const char* caught = nullptr;  // the target the craft takes away, or nullptr
 };
 
 class IntroCutScenesContentTest : public ::testing::TestWithParam<Intro> {
@@ -57,6 +59,9 @@ TEST_P(IntroCutScenesContentTest, EndsByItsCraftAndBringsUpTheBriefing) {
     EXPECT_TRUE(secondShown);
     EXPECT_FALSE(Active(std::string("CutScenes/") + intro.secondPart));
   }
+  if (intro.caught) {
+    EXPECT_EQ(engine.activeScene().FindPath(cut + "/" + intro.caught), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IntroCutScenesContentTest,
@@ -65,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, IntroCutScenesContentTest,
                                            Intro{23, "level_23_26_CutScenData", nullptr},
                                            Intro{7, "level_31_34_CutScenData", nullptr},
                                            Intro{31, "level_31_34_CutScenData", nullptr},
-                                           Intro{27, "level_27_30_CutScenData_Part_1", "level_27_30_CutScenData_Part_2"}),
+                                           Intro{27, "level_27_30_CutScenData_Part_1", "level_27_30_CutScenData_Part_2"},
+                                           Intro{9, "level_35_38_CutScenData", nullptr, "IntroCrate"},
+                                           Intro{35, "level_35_38_CutScenData", nullptr, "IntroCrate"}),
                          [](const ::testing::TestParamInfo<Intro>& p) { return "Level" + std::to_string(p.param.level); });
 
 
@@ -109,7 +116,7 @@ TEST_P(LevelClockContentTest, StartsAtTheLevelsLimitWhenTheBriefingIsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelClockContentTest,
                          ::testing::Values(Clock{1, 320, "05:20"}, Clock{4, 180, "03:00"}, Clock{5, 180, "03:00"},
-                                           Clock{14, 420, "07:00"}),
+                                           Clock{14, 420, "07:00"}, Clock{35, 220, "03:40"}),
                          [](const ::testing::TestParamInfo<Clock>& p) { return "Level" + std::to_string(p.param.level); });
 
 }  // namespace

@@ -5,10 +5,12 @@ import math
 
 import bindings as B
 import components as C
+import cutscenes_catch
 import cutscenes_stunt
 import levels_race
 import levels_strike as S
 import levels_stunt
+import promos_catch
 import promos_stunt
 import recommendation
 import world as W
@@ -218,8 +220,9 @@ def mini_map():
              clearFlags=1, backgroundColor=[0.1, 0.2, 0.35, 1])])])
 
 
-# ---- Intro cut-scenes: until their actors exist each shows the level's area for a few seconds
-# and then ends itself, which brings up the briefing.
+# ---- Intro cut-scenes: their actors come from the stunt, strike and catch generators; a name
+# without them would show the level's area for a few seconds and then end itself, which brings
+# up the briefing.
 
 CUT_SCENES = (
     ("level_11_15_CutScenData", (-1300, 420, -200), (25, 20, 0), False),
@@ -233,7 +236,7 @@ CUT_SCENES = (
 
 
 def cut_scenes():
-    scripted = cutscenes_stunt.scenes()
+    scripted = {**cutscenes_stunt.scenes(), **cutscenes_catch.scenes()}
     out = []
     for name, pos, rot, first in CUT_SCENES:
         if name in scripted:
@@ -263,7 +266,7 @@ PROMO_VIEWS = (
     ((-1100, 380, 1250), (-1500, 240, 1000)), # 3 hilltops
     ((-300, 200, -700), (130, 90, -300)),     # 4 level 6: the airfield from the south
     ((-200, 420, -1300), (-200, 260, -700)),  # 5 figures in the air
-    ((-1500, 820, 300), (-1300, 700, 900)),   # 6 the mountain route
+    ((-1000, 200, -1290), (-1300, 180, -1250)),  # 6 level 8: the parking runway from the east
     ((1300, 160, -700), (1550, 90, -200)),    # 7 the carrier
     ((600, 300, 1100), (0, 220, 400)),        # 8 the plains
     ((2100, 140, 500), (2500, 70, 1200)),     # 9 the open sea
@@ -308,7 +311,8 @@ def promo_scenes():
             view(50, 1, 4),
             drift])
         out.append(obj(f"Promo{i}", active=False,
-                       children=[camera, craft] + promos_stunt.extras(i, focus) + S.promo_actors(i, focus)))
+                       children=[camera, craft] + promos_stunt.extras(i, focus) + promos_catch.extras(i, focus)
+                       + S.promo_actors(i, focus)))
     return obj("PromoScenes", children=out)
 
 

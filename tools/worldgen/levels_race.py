@@ -231,8 +231,9 @@ def level8():
 def parachutist_prefab():
     """The parachutist: a body under a canopy, falling slowly; a sensor under the feet meets the
     runway trigger before the body touches anything."""
+    # Unlit: seen from behind and above, most of a lit canopy lies in its own shade.
     canopy = obj("Canopy", pos=(0, 9, 0), components=[C.mesh_renderer(
-        {"shape": "sphere", "radius": 6.0, "segments": 12}, ORANGE)], scale=(1.6, 0.45, 1.0))
+        {"shape": "sphere", "radius": 6.0, "segments": 12}, ORANGE, unlit=True)], scale=(1.6, 0.45, 1.0))
     camera = obj("JumperCamera", active=False, pos=(0, 12, -30), rot=(20, 0, 0),
                  components=[comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, depth=5)])
     lines = [W.block(f"Line{i}", (x, 4.5, 0), (0.08, 8.0, 0.08), WHITE, tag=None, collider=False)
@@ -453,7 +454,7 @@ def canvas_panels(ui, at, image, label, panel_colour, accent):
             image(panel_colour, "generated:rounded", imageType="Sliced")], children=[
             ui("Picture", at((0, 0.5), (96, 96), (10, 0), (0, 0.5)), [image([1, 1, 1, 1], "pilot_racer0",
                                                                             preserveAspect=True)]),
-            ui("Place", at((1, 0.5), (70, 60), (-6, 0), (1, 0.5)), label(text, 30, color=accent, bold=True)),
+            ui("Place", at((1, 0.5), (70, 60), (-6, 0), (1, 0.5)), label(text, 30, key=key, color=accent, bold=True)),
         ]))
     result = ui("RaceResult", at((0, 0.5), (200, 440), (20, 0), (0, 0.5)),
                 [image([0.07, 0.10, 0.18, 0.94], "generated:rounded", imageType="Sliced")], children=[
