@@ -1,5 +1,7 @@
 #include "state/GameState.h"
 
+#include "platform/rewards/FortuneWheel.h"
+
 namespace state {
 
 void LevelState::Reset() {
@@ -54,6 +56,8 @@ void PresentationState::Reset() {
 void FrontendState::Reset() {
   currentState = MainMenuState::MainMenuScreen;
   currenpanel.reset();
+  // The wheel's free-turn flag is class-wide in the engine's wheel; a fresh game has none.
+  platform::FortuneWheel::freeTurnAvailable = false;
 }
 
 void GameState::Reset() {

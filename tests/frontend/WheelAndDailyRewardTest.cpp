@@ -143,6 +143,7 @@ TEST_F(WheelAndDailyRewardTest, MessagesInBothLanguagesAndTheBackKey) {
     SCOPED_TRACE(lang);
     store().OpenMemory();
     OpenReturning(lang);
+    EXPECT_TRUE(Shown(std::string(kMain) + "/ButtonDailyReward/Ready"));
     Tap(std::string(kMain) + "/ButtonDailyReward");
     EXPECT_EQ(Back(), "panelDailyReward");
     EXPECT_EQ(Label(std::string(kCalendar) + "/Card/Status"),
@@ -162,6 +163,7 @@ TEST_F(WheelAndDailyRewardTest, MessagesInBothLanguagesAndTheBackKey) {
     EXPECT_FALSE(Shown(kCalendar));
     EXPECT_TRUE(Shown(kMain));
     EXPECT_EQ(Back(), "panelMainMenu");
+    EXPECT_FALSE(Shown(std::string(kMain) + "/ButtonDailyReward/Ready"));  // nothing waits now
   }
 }
 

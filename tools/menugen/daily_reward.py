@@ -3,7 +3,7 @@ its picture, amount and marks, the claim button, the status line, the reward pan
 panel's button that opens it. DailyRewardCalendar (platform) counts the days; the game's DailyReward
 adds the crafts and the messages."""
 import pictures
-from ui import (BUTTON, BUTTON_DARK, CARD, DIM_TEXT, HOT, action, at, button, comp, image, label,
+from ui import (BUTTON, BUTTON_DARK, BUTTON_RED, CARD, DIM_TEXT, HOT, action, at, button, comp, image, label,
                 rect, rounded, set_active, shade, stretch, text, title, ui)
 
 C = "Canvas"
@@ -88,9 +88,15 @@ def calendar_panel():
 
 
 def open_button():
-    """The main panel's button that opens the calendar over it."""
-    return button("ButtonDailyReward", at((1, 0), (260, 66), (-40, 40), (1, 0)), "Daily Reward",
-                  [set_active(CALENDAR, True)], key="menu_daily_reward", color=BUTTON)
+    """The main panel's button that opens the calendar over it, with a mark while a reward waits."""
+    path = f"{C}/MainMenu/ButtonDailyReward"
+    mark = ui("Ready", at((1, 1), (40, 40), (8, 8), (1, 1)), [image(BUTTON_RED, "generated:circle",
+                                                                   raycastTarget=False)],
+              children=[ui("Text", stretch(), label("!", 26, bold=True))], active=False)
+    b = button("ButtonDailyReward", at((1, 0), (260, 66), (-40, 40), (1, 0)), "Daily Reward",
+               [set_active(CALENDAR, True)], key="menu_daily_reward", color=BUTTON, children=[mark])
+    b["components"].append(comp("DailyRewardBadge", calendar=CALENDAR, badge=f"{path}/Ready"))
+    return b
 
 
 # ---- Pictures.

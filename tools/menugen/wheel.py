@@ -3,7 +3,7 @@ button, the turns held, the free-turn countdown, the video turn, the coin balanc
 wheel's platform component (FortuneWheel) spins the disc; the game's WheelReward pays a sector."""
 import math
 
-from ui import (BUTTON, BUTTON_DARK, DIM_TEXT, HOT, PANEL_SOLID, action, at, button, comp, image, label, obj, rect,
+from ui import (BUTTON, BUTTON_DARK, CARD, DIM_TEXT, HOT, PANEL_SOLID, action, at, button, comp, image, label, obj, rect,
                 rounded, stretch, text, title, ui)
 
 C = "Canvas"
@@ -71,7 +71,7 @@ def wheel_panel():
                                 [image([1, 1, 1, 1], "menu_video", raycastTarget=False)])])
     # The video sign sits left of the words.
     video["children"][0]["components"][0] = rect((0, 0), (1, 1), (-64, -8), (22, 0))
-    coins = ui("Coins", at((0.5, 0.5), (300, 54), (230, -190)), [rounded(PANEL_SOLID)], children=[
+    coins = ui("Coins", at((0.5, 0.5), (300, 54), (230, -190)), [rounded(CARD)], children=[
         ui("Icon", at((0, 0.5), (34, 34), (14, 0), (0, 0.5)), [image(HOT, "generated:circle", raycastTarget=False)]),
         ui("CoinsText", rect((0, 0), (1, 1), (-70, 0), (20, 0)), label("0", 28, "MiddleRight", bold=True)),
     ])
