@@ -51,6 +51,10 @@ inline constexpr int BoughtCraftFirst = 1, BoughtCraftLast = 12;                
 inline constexpr std::string_view PlaneInUse = "PlaneInUse";                        // int: index of the selected craft, 0..11
 inline constexpr std::string_view fortunewheel = "fortunewheel";                    // int: fortune-wheel turns held
 inline constexpr std::string_view LastFreeTurnTimeTicks = "LastFreeTurnTimeTicks";  // string: the wheel's time of its last free turn, in its own decimal ticks (too wide for an int)
+inline constexpr std::string_view FortuneWheelFreeTurnReady = "FortuneWheelFreeTurnReady";  // int: 1 = the wheel's free turn is paid and not yet spun
+inline constexpr std::string_view DailyRewardClaims = "DailyRewardClaims";          // int: claims of the daily-reward calendar so far
+inline constexpr std::string_view DailyRewardLastDay = "DailyRewardLastDay";        // int: local calendar day (days since 1970-01-01) of the last claim
+inline constexpr std::string_view DailyRewardLatestTime = "DailyRewardLatestTime";  // string: latest wall-clock ticks the calendar has seen
 
 // Profile
 inline constexpr std::string_view start = "start";                                  // int: 0 first run, 1 defaults written, 2 profile entry finished
@@ -134,6 +138,10 @@ inline constexpr KeyKind kVocabulary[] = {
     {PlaneInUse, StoreKind::Int},
     {fortunewheel, StoreKind::Int},
     {LastFreeTurnTimeTicks, StoreKind::String},
+    {FortuneWheelFreeTurnReady, StoreKind::Int},
+    {DailyRewardClaims, StoreKind::Int},
+    {DailyRewardLastDay, StoreKind::Int},
+    {DailyRewardLatestTime, StoreKind::String},
     {start, StoreKind::Int},
     {_malefemale, StoreKind::Int},
     {_namemale, StoreKind::String},
