@@ -1,5 +1,7 @@
 #include "app/GameModules.h"
 
+#include "app/HouseAdvertLayer.h"
+#include "app/HouseAdvertScreen.h"
 #include "app/RewardedVideoScreen.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
@@ -16,6 +18,9 @@ namespace contrail {
 
 GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engine) {
   engine.GetOrCreateModule<platform::InputSystem>();
+  const bool desktopHost = dynamic_cast<platform::DesktopHost*>(&platform::Host::Current()) != nullptr;
+  // The desktop advertising layer answers its keys before anyone else reads them.
+  if (desktopHost) engine.GetOrCreateModule<HouseAdvertLayer>();
   // Keyboard, mouse wheel and gamepad drive the same axes as the on-screen controls (headless
   // too: scenario scripts play with the keys and the gamepad).
   engine.GetOrCreateModule<platform::DesktopBindings>();
@@ -28,8 +33,12 @@ GameModules::GameModules(platform::Engine& engine, bool windowed) : engine_(engi
   engine.AddOwnedModule(std::make_unique<platform::AudioSystem>(windowed ? platform::AudioOutput::Device
                                                                           : platform::AudioOutput::Silent));
   if (!windowed) AddStoreCommit();
-  // The desktop host's video needs a screen of our own; the distributors' hosts bring theirs.
-  if (dynamic_cast<platform::DesktopHost*>(&platform::Host::Current())) RewardedVideoScreen::Create(engine);
+  // The desktop host's video and adverts need screens of our own; the distributors' hosts bring
+  // theirs.
+  if (desktopHost) {
+    RewardedVideoScreen::Create(engine);
+    HouseAdvertScreen::Create(engine);
+  }
 }
 
 void GameModules::AddStoreCommit() {

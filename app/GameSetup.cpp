@@ -9,13 +9,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/host/Host.h"
+#include "platform/host/LocalGameServices.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/SaveStore.h"
 #include "progress/ChannelSource.h"
 #include "progress/LocalizationManager.h"
 #include "progress/StoreKeys.h"
+#include "services/AchievementNames.h"
 #include "services/Constant.h"
+#include "services/LeaderboardNames.h"
 
 #ifdef __ANDROID__
 #include <SDL2/SDL_system.h>
@@ -76,6 +79,9 @@ bool PrepareGame(const CommandLine& options) {
       return false;
     }
   }
+  // Achievements and scores stay on this machine, beside the progress.
+  platform::GameServices::Install(
+      std::make_unique<platform::LocalGameServices>(services::AllAchievementIds(), services::AllLeaderboardIds()));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "app/RewardedVideoScreen.h"
 
+#include "app/OverlayParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,70 +24,17 @@ using platform::Image;
 using platform::RewardedVideoOverlay;
 using platform::Text;
 using platform::Vector2;
+using overlay::Box;
+using overlay::Child;
+using overlay::Fill;
+using overlay::Label;
+using overlay::Paint;
 
 namespace {
 
 constexpr Vector2 kPanelSize{760, 560};
 constexpr Vector2 kVideoSize{680, 300};
 constexpr float kPlaneMargin = 90;  // the plane's half length and a little air
-
-// Where a child sits in its parent (see RectTransform).
-struct Box {
-  Vector2 anchor{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 size{100, 100};
-  Vector2 position{0, 0};
-};
-
-GameObject* Child(GameObject& parent, std::string name, const Box& box) {
-  GameObject* g = parent.scene()->CreateObject(std::move(name), &parent.transform());
-  auto* rect = g->AddComponent<platform::RectTransform>();
-  rect->anchorMin = rect->anchorMax = box.anchor;
-  rect->pivot = box.pivot;
-  rect->sizeDelta = box.size;
-  rect->anchoredPosition = box.position;
-  return g;
-}
-
-// Stretched over the parent, or along its bottom at a given height.
-GameObject* Fill(GameObject& parent, std::string name, float bottomHeight = 0) {
-  GameObject* g = parent.scene()->CreateObject(std::move(name), &parent.transform());
-  auto* rect = g->AddComponent<platform::RectTransform>();
-  rect->Stretch();
-  if (bottomHeight > 0) {
-    rect->anchorMax = {1, 0};
-    rect->pivot = {0.5f, 0};
-    rect->sizeDelta = {0, bottomHeight};
-  }
-  return g;
-}
-
-platform::SpriteHandle Shape(const char* name) {
-  std::string error;
-  platform::SpriteHandle sprite = platform::Sprite::Load(name, error);
-  if (!sprite) platform::Log::Warning("rewarded video screen: " + error);
-  return sprite;
-}
-
-// Only the backdrop takes the pointer; the pictures on it must not hide it from the button.
-Image* Paint(GameObject& g, Color color, const char* sprite = nullptr, bool sliced = false) {
-  auto* image = g.AddComponent<Image>();
-  image->color = color;
-  image->raycastTarget = false;
-  if (sprite) image->sprite = Shape(sprite);
-  if (sliced) image->imageType = Image::Type::Sliced;
-  return image;
-}
-
-Text* Label(GameObject& g, int size, platform::TextAnchor alignment, bool bold) {
-  auto* text = g.AddComponent<Text>();
-  text->fontSize = size;
-  text->alignment = alignment;
-  text->fontStyle = bold ? Text::FontStyle::Bold : Text::FontStyle::Normal;
-  text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
-  text->raycastTarget = false;
-  return text;
-}
 
 platform::RewardedVideoOverlay* HostVideo() {
   auto* host = dynamic_cast<platform::DesktopHost*>(&platform::Host::Current());

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/SaveStore.h"
 #include "progress/StoreKeys.h"
+#include "services/GameServicesScreens.h"
 
 namespace frontend {
 
@@ -153,6 +154,15 @@ bool MobileBackButton::MenuPanelBack(const std::string& panel) {
     Hide(menu->panelWheel);
     menu->HangarView(false);
     toMain();
+  } else if (panel == services::GameServicesScreens::kAchievementsPanel ||
+             panel == services::GameServicesScreens::kLeaderboardPanel) {
+    const platform::Scene& active = platform::SceneManager::GetActiveScene();
+    if (platform::GameObject* holder = active.FindFirst(
+            [](platform::GameObject& g) { return g.GetComponent<services::GameServicesScreens>() != nullptr; })) {
+      holder->GetComponent<services::GameServicesScreens>()->Close();
+    }
+    currenpanel = "panelMainMenu";
+    MainMenu::currentState = MainMenuState::MainMenuScreen;
   } else if (panel == "panelProfileDataEntry") {
     Hide(menu->panelProfileDataEntry);
     platform::SaveStore::Get().SetInt(keys::start, 2);

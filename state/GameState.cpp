@@ -60,12 +60,15 @@ void FrontendState::Reset() {
   platform::FortuneWheel::freeTurnAvailable = false;
 }
 
+void ServicesState::Reset() { ManagerScript::Counter = 0; }
+
 void GameState::Reset() {
   LevelState::Reset();
   FlightState::Reset();
   MissionState::Reset();
   PresentationState::Reset();
   FrontendState::Reset();
+  ServicesState::Reset();
   progress::BriefingFlag::infoOfFadeAcceptCross = false;
 }
 

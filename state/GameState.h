@@ -8,6 +8,7 @@
 #include "state/LevelState.h"
 #include "state/MissionState.h"
 #include "state/PresentationState.h"
+#include "state/ServicesState.h"
 
 namespace state {
 

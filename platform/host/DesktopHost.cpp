@@ -36,6 +36,7 @@ std::string DesktopHost::CallString(std::string_view method) {
 
 void DesktopHost::Tick(float seconds) {
   if (overlay_.Advance(seconds)) Post("RewardSuccess");
+  advert_.Advance(seconds);
 }
 
 }  // namespace platform

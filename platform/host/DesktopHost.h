@@ -1,10 +1,12 @@
 #pragma once
 // A stand-in for the distributor's host on desktop: it reports a configured channel, answers the
-// status questions with configured values, and plays a rewarded video as a short overlay that
-// pays ("RewardSuccess") only when watched to its end.
+// status questions with configured values, plays a rewarded video as a short overlay that pays
+// ("RewardSuccess") only when watched to its end, and is the advertising layer: its house
+// advert serves the placements the game raises.
 #include <string>
 
 #include "platform/host/Host.h"
+#include "platform/host/HouseAdvert.h"
 #include "platform/host/RewardedVideoOverlay.h"
 
 namespace platform {
@@ -34,11 +36,14 @@ class DesktopHost : public Host {
 
   RewardedVideoOverlay& overlay() { return overlay_; }
   const RewardedVideoOverlay& overlay() const { return overlay_; }
+  HouseAdvert& advert() { return advert_; }
+  const HouseAdvert& advert() const { return advert_; }
   // The last number passed to "changeState" (-1 before any).
   int lastState() const { return lastState_; }
 
  private:
   RewardedVideoOverlay overlay_;
+  HouseAdvert advert_;
   int lastState_ = -1;
 };
 

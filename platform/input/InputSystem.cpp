@@ -105,6 +105,11 @@ Touch InputSystem::GetTouch(int index) const {
   return touches_[static_cast<size_t>(index)].touch;
 }
 
+void InputSystem::DropPresses() {
+  for (Edge& key : keys_) key.down = key.held = false;
+  for (auto& [name, button] : buttons_) button.state.down = button.state.held = false;
+}
+
 const InputSystem::Edge& InputSystem::Slot(KeyCode key) const {
   static const Edge none;
   const auto i = static_cast<size_t>(key);

@@ -69,6 +69,12 @@ class InputSystem : public EngineModule {
   void FeedAcceleration(Vector3 g);
   void FeedText(std::string_view utf8);
 
+  // A screen over the whole game (an advert) that answers presses itself: every key and every
+  // virtual button reads released this frame (no down edge, not held), so nothing under it
+  // reacts, not even what reads keys as held. A key still down afterwards counts again only
+  // from its next press. Called from a module added after this one.
+  void DropPresses();
+
   void BeginFrame() override;
   // On-screen controls belong to the scene: a new scene starts with every virtual axis at 0 and
   // every virtual button released, so a throttle left up in the last level does not carry over.

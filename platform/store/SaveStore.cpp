@@ -24,6 +24,8 @@ SaveStore& SaveStore::Get() {
 void SaveStore::Reset() {
   values_.clear();
   dirty_.clear();
+  records_.clear();
+  dirtyRecords_.clear();
   file_.reset();
   path_.clear();
   open_ = false;
@@ -58,6 +60,7 @@ bool SaveStore::OpenFile(const std::string& path) {
     StoreValue stored = value;
     values_.emplace(std::move(key), Slot{std::move(value), false, std::move(stored), true});
   }
+  for (auto& [key, value] : file->TakeRecords()) records_.insert_or_assign(std::move(key), std::move(value));
   file_ = std::move(file);
   path_ = path;
   open_ = true;
@@ -137,18 +140,35 @@ void SaveStore::SetString(std::string_view key, std::string_view value) {
   }
 }
 
+std::string SaveStore::GetServiceRecord(std::string_view key) const {
+  const auto it = records_.find(key);
+  return it == records_.end() ? std::string() : it->second;
+}
+
+void SaveStore::SetServiceRecord(std::string_view key, std::string_view value) {
+  auto it = records_.find(key);
+  if (it == records_.end()) {
+    records_.emplace(std::string(key), std::string(value));
+  } else {
+    it->second.assign(value);
+  }
+  if (std::find(dirtyRecords_.begin(), dirtyRecords_.end(), key) == dirtyRecords_.end()) dirtyRecords_.emplace_back(key);
+}
+
 void SaveStore::Commit() {
-  if (dirty_.empty()) return;
+  if (dirty_.empty() && dirtyRecords_.empty()) return;
   if (file_) {
     std::string reason;
     bool written = file_->Begin(reason);
     for (size_t i = 0; written && i < dirty_.size(); ++i) written = file_->Put(dirty_[i]->first, dirty_[i]->second.value, reason);
+    for (size_t i = 0; written && i < dirtyRecords_.size(); ++i)
+      written = file_->PutRecord(dirtyRecords_[i], records_.find(dirtyRecords_[i])->second, reason);
     if (written) written = file_->End(reason);
     if (!written) {
       file_->Rollback();
       if (reason != failure_) {
         Log::Error("save store: cannot write to " + path_ + ": " + reason + "; keeping " +
-                   std::to_string(dirty_.size()) + " changes and retrying");
+                   std::to_string(dirty_.size() + dirtyRecords_.size()) + " changes and retrying");
         failure_ = reason;
       }
       return;
@@ -164,6 +184,7 @@ void SaveStore::Commit() {
     entry->second.inFile = true;
   }
   dirty_.clear();
+  dirtyRecords_.clear();
 }
 
 std::vector<std::pair<std::string, StoreValue>> SaveStore::Entries() const {

@@ -5,6 +5,7 @@
 // pause and at quit. A process killed at any moment loses at most the writes since the last
 // Commit and never damages the file. Main thread only.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ class SaveStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
+  // The game services' own records (sign-in, achievements, scores): text by key, kept in a table
+  // of their own in the same file and written by the same commits as the progress. Records and
+  // progress keys never mix: GetInt and friends do not see records, nor these the keys. A
+  // missing record reads as empty.
+  std::string GetServiceRecord(std::string_view key) const;
+  void SetServiceRecord(std::string_view key, std::string_view value);
+  const std::map<std::string, std::string, std::less<>>& ServiceRecords() const { return records_; }
+
   // Writes every change since the last commit in one transaction; nothing to do when nothing
   // changed. A failed write is retried with the next Commit and reported whenever its reason
   // changes (and when writing works again).
@@ -68,7 +77,7 @@ class SaveStore {
   const std::string& path() const { return path_; }
 
   // Changes that have not reached the file yet (0 for a memory store).
-  size_t unsavedChanges() const { return file_ ? dirty_.size() : 0; }
+  size_t unsavedChanges() const { return file_ ? dirty_.size() + dirtyRecords_.size() : 0; }
   // The int as the file holds it (for a memory store: as the store holds it).
   int StoredInt(std::string_view key) const;
 
@@ -97,6 +106,8 @@ class SaveStore {
   Map values_;
   // Changed entries in the order of their first change; map nodes never move.
   std::vector<Map::value_type*> dirty_;
+  std::map<std::string, std::string, std::less<>> records_;
+  std::vector<std::string> dirtyRecords_;  // keys, each once
   std::unique_ptr<SqliteStoreFile> file_;
   std::string path_;
   bool open_ = false;

@@ -25,6 +25,8 @@ namespace {
 // stall the frame for milliseconds on phone flash.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kCreateServices =
+    "CREATE TABLE services(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr int kApplicationId = 0x436F6E74;  // "Cont", marks the file as this game's
 constexpr int kOpenBusyMs = 2000;
 // Commits run inside a frame; if another process holds the file, fail fast and retry next frame.
@@ -205,18 +207,21 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::
   }
 
   bool fresh = false;
-  OpenResult result = Check(fresh, reason);
+  bool hasServices = false;
+  OpenResult result = Check(fresh, hasServices, reason);
   if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
     // Known only once the header is read: a file whose header asks for a newer write format
     // opens read-only, and nothing would ever be saved to it.
     reason = "its header allows reading only (an unknown write format)";
     result = OpenResult::Damaged;
   }
-  if (result == OpenResult::Ok) result = Configure(fresh, reason);
+  if (result == OpenResult::Ok) result = Configure(fresh, hasServices, reason);
   if (result == OpenResult::Ok) result = Load(rows, reason);
+  if (result == OpenResult::Ok) result = LoadRecords(reason);
   if (result != OpenResult::Ok) {
     Close();
     rows.clear();
+    records_.clear();
     return result;
   }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -224,7 +229,7 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Open(const std::string& path, std::
   return OpenResult::Ok;
 }
 
-SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& reason) {
+SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, bool& hasServices, std::string& reason) {
   int applicationId = 0;
   int rc = Query(db_, "PRAGMA application_id",
                  [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int(row, 0); });
@@ -239,6 +244,10 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& rea
     const std::string name = Text(row, 1);
     if (type == "table" && name == "prefs" && Text(row, 2) == kCreateTable) {
       ours = true;
+      return;
+    }
+    if (type == "table" && name == "services" && Text(row, 2) == kCreateServices) {
+      hasServices = true;
       return;
     }
     others += (others.empty() ? "" : ", ") + type + " \"" + name + "\"";
@@ -277,7 +286,7 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Check(bool& fresh, std::string& rea
   return OpenResult::Ok;
 }
 
-SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& reason) {
+SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, bool hasServices, std::string& reason) {
   std::string mode;
   int rc = Query(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
   if (rc == SQLITE_OK && mode != "wal") {
@@ -289,10 +298,12 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& 
   if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA journal_size_limit=1048576");
   if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA cell_size_check=ON");
-  if (rc == SQLITE_OK && fresh) {
+  if (rc == SQLITE_OK && (fresh || !hasServices)) {
+    // Files from before the game services had records get their table the first time.
     rc = Exec(db_, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = Exec(db_, kCreateTable);
-    if (rc == SQLITE_OK) rc = Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+    if (rc == SQLITE_OK && fresh) rc = Exec(db_, kCreateTable);
+    if (rc == SQLITE_OK && !hasServices) rc = Exec(db_, kCreateServices);
+    if (rc == SQLITE_OK && fresh) rc = Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
     if (rc == SQLITE_OK) rc = Exec(db_, "COMMIT");
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
       reason = Explain(rc, db_, path_);
@@ -304,6 +315,9 @@ SqliteStoreFile::OpenResult SqliteStoreFile::Configure(bool fresh, std::string& 
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                             SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO services(key, value) VALUES(?1, ?2)", -1,
+                            SQLITE_PREPARE_PERSISTENT, &upsertRecord_, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &rollback_, nullptr);
   if (rc != SQLITE_OK) {
@@ -383,6 +397,22 @@ bool SqliteStoreFile::CopyTo(const std::string& copy, std::string& reason) {
   return false;
 }
 
+SqliteStoreFile::OpenResult SqliteStoreFile::LoadRecords(std::string& reason) {
+  records_.clear();
+  const int rc = Query(db_, "SELECT key, value FROM services", [&](sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT) {
+      Log::Warning("save store: skipped a game services record of " + path_ + " that is not text");
+      return;
+    }
+    records_.emplace_back(Text(row, 0), Text(row, 1));
+  });
+  if (rc != SQLITE_OK) {
+    reason = Explain(rc, db_, path_);
+    return Classify(rc, db_);
+  }
+  return OpenResult::Ok;
+}
+
 bool SqliteStoreFile::Step(sqlite3_stmt* statement, std::string& reason) {
   const int rc = sqlite3_step(statement);
   sqlite3_reset(statement);
@@ -414,6 +444,12 @@ bool SqliteStoreFile::Put(std::string_view key, const StoreValue& value, std::st
   return Step(upsert_, reason);
 }
 
+bool SqliteStoreFile::PutRecord(std::string_view key, std::string_view value, std::string& reason) {
+  sqlite3_bind_text(upsertRecord_, 1, key.data() ? key.data() : "", static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(upsertRecord_, 2, value.data() ? value.data() : "", static_cast<int>(value.size()), SQLITE_STATIC);
+  return Step(upsertRecord_, reason);
+}
+
 bool SqliteStoreFile::End(std::string& reason) { return Step(commit_, reason); }
 
 void SqliteStoreFile::Rollback() {
@@ -424,7 +460,7 @@ void SqliteStoreFile::Rollback() {
 }
 
 void SqliteStoreFile::Close() {
-  for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** statement : {&begin_, &upsert_, &upsertRecord_, &commit_, &rollback_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }

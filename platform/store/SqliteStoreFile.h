@@ -1,5 +1,6 @@
 #pragma once
-// The save store's SQLite file: one table `prefs` (key, kind, value), checked at open, written
+// The save store's SQLite file: the table `prefs` (key, kind, value) of the progress and the
+// table `services` (key, value text) of the game services' records, checked at open, written
 // through prepared statements in one transaction per commit.
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ class SqliteStoreFile {
     Damaged,   // not a save store of ours or failed the check; the caller sets it aside
   };
   using Row = std::pair<std::string, StoreValue>;
+  using Record = std::pair<std::string, std::string>;
 
   SqliteStoreFile() = default;
   ~SqliteStoreFile();
@@ -32,10 +34,13 @@ class SqliteStoreFile {
   // closed again and reason says why.
   OpenResult Open(const std::string& path, std::vector<Row>& rows, std::string& reason);
   bool IsOpen() const { return db_ != nullptr; }
+  // The records of the `services` table read by the last Open (moved out).
+  std::vector<Record> TakeRecords() { return std::move(records_); }
 
   // One transaction: Begin, Put for each change, End. After any false, call Rollback.
   bool Begin(std::string& reason);
   bool Put(std::string_view key, const StoreValue& value, std::string& reason);
+  bool PutRecord(std::string_view key, std::string_view value, std::string& reason);
   bool End(std::string& reason);
   // Inside a transaction: removes every row.
   bool Clear(std::string& reason);
@@ -46,17 +51,20 @@ class SqliteStoreFile {
   void Close();
 
  private:
-  OpenResult Check(bool& fresh, std::string& reason);
-  OpenResult Configure(bool fresh, std::string& reason);
+  OpenResult Check(bool& fresh, bool& hasServices, std::string& reason);
+  OpenResult Configure(bool fresh, bool hasServices, std::string& reason);
   OpenResult Load(std::vector<Row>& rows, std::string& reason);
+  OpenResult LoadRecords(std::string& reason);
   bool Step(sqlite3_stmt* statement, std::string& reason);
 
   sqlite3* db_ = nullptr;
   std::string path_;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* upsertRecord_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  std::vector<Record> records_;
 };
 
 }  // namespace platform

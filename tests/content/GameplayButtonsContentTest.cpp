@@ -4,6 +4,7 @@
 // picture and the new-mode notice.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Tween.h"
+#include "platform/host/LocalGameServices.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/AllCraftCollisionControls.h"
 #include "play/CheckForLevelsInPlay.h"
+#include "state/ServicesState.h"
 
 namespace {
 
@@ -89,13 +92,19 @@ TEST_F(GameplayScene, EveryGameplayButtonOfTheMenuTableIsInTheScene) {
     SCOPED_TRACE(path);
     auto* button = Get(path).GetComponent<platform::Button>();
     ASSERT_NE(button, nullptr);
-    ASSERT_EQ(button->onClick.size(), 1u) << "one action: the menu controller";
+    ASSERT_GE(button->onClick.size(), 1u);
     const platform::SceneAction& a = button->onClick[0];
     EXPECT_EQ(a.component, "MainMenu");
     EXPECT_EQ(a.method, "AllButtonControls");
     ASSERT_TRUE(a.target && a.target->GetComponent<frontend::MainMenu>());
     ASSERT_TRUE(std::holds_alternative<std::string>(a.arg));
     EXPECT_EQ(std::get<std::string>(a.arg), name);
+    // After the menu controller only the advertising placements and the run's points.
+    for (size_t i = 1; i < button->onClick.size(); ++i) {
+      const platform::SceneAction& extra = button->onClick[i];
+      EXPECT_TRUE(extra.component == "adsController" || extra.component == "UIScript") << extra.component;
+      EXPECT_TRUE(extra.target && extra.target->name() == "GameServices") << extra.method;
+    }
   }
 }
 
@@ -158,6 +167,35 @@ TEST_F(GameplayScene, EndPanelShowsThePilotPictureAndTheNewModeNotice) {
       EXPECT_TRUE(Get(std::string("Canvas/levelFinish/") + bonus).activeInHierarchy()) << bonus;
     play::AllCraftCollisionControls::levelFinished = false;
   }
+}
+
+TEST_F(GameplayScene, PauseAndTheLevelEndRaiseTheirPlacementsAndTheFinishCountsForTheRun) {
+  platform::SaveStore& saved = store();
+  auto previous = platform::GameServices::Install(
+      std::make_unique<platform::LocalGameServices>(std::vector<std::string>{"StuntRider", "CrazyRider"},
+                                                    std::vector<std::string>{"HighScore"}));
+  platform::GameServices::Current().SignIn(nullptr);
+  state::ServicesState::Reset();
+  Load();
+  Click(std::string(kHud) + "/ButtonPause");
+  EXPECT_EQ(saved.GetInt("adss_pause"), 1);
+  EXPECT_EQ(saved.GetInt("adss_clear"), 1);
+  Click("Canvas/panelPause/ButtonResume");
+  saved.SetInt("adss_clear", 0);
+
+  play::AllCraftCollisionControls::levelFinished = true;
+  Run(3);
+  ASSERT_TRUE(Get("Canvas/levelFinish").activeInHierarchy());
+  EXPECT_EQ(saved.GetInt("adss_clear"), 1) << "the level-end panel raised it as it came up";
+  Click("Canvas/levelFinish/ButtonMenu");
+  EXPECT_EQ(saved.GetInt("Unlock_Achievement"), 1);
+  auto& local = static_cast<platform::LocalGameServices&>(platform::GameServices::Current());
+  EXPECT_TRUE(local.AchievementState("StuntRider").unlocked);
+  ASSERT_EQ(local.Scores("HighScore").size(), 1u) << "leaving for the menu ends the run";
+  EXPECT_EQ(local.Scores("HighScore")[0].score, 1);
+  EXPECT_EQ(state::ServicesState::ManagerScript::Counter, 0);
+  play::AllCraftCollisionControls::levelFinished = false;
+  platform::GameServices::Install(std::move(previous));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ import backdrop
 import daily_reward
 import hangar
 import wheel
+import services
 from ui import (BUTTON, BUTTON_DARK, BUTTON_RED, CARD, DIM_TEXT, HOT, PANEL, PANEL_SOLID, TEXT, action, at, button,
                 comp, fill_bar, image, input_field, label, obj, panel, rect, rounded, set_active, shade, slider,
                 stretch, text, title, ui)
@@ -126,6 +127,7 @@ def main_panel():
                                                                      color=HOT, bold=True)),
         *buttons,
         daily_reward.open_button(),
+        *services.menu_buttons(),
         hint("HintHangar", at((0, 0.5), (280, 56), (370, 190), (0, 0.5)), "Tap here to open the hangar",
              "tutorial_hangar", point="left"),
     ])
@@ -366,10 +368,10 @@ def profile_entry_panel():
                         "profile_age_hint", integer=True, limit=3),
             text("FillOrSkip", at((0.5, 0.5), (700, 40), (0, -112)), "Please enter a name and an age, or press Skip",
                  22, key="profile_fill_or_skip", color=[1, 0.45, 0.4, 1], active=False),
-            button("ButtonSave", at((0.5, 0), (220, 64), (-130, 26), (0.5, 0)), "Save", profile("save"),
-                   key="profile_save"),
-            button("ButtonSkip", at((0.5, 0), (220, 64), (130, 26), (0.5, 0)), "Skip", profile("skip"),
-                   key="profile_skip", color=BUTTON_DARK),
+            button("ButtonSave", at((0.5, 0), (220, 64), (-130, 26), (0.5, 0)), "Save",
+                   profile("save") + [services.entry_unlock()], key="profile_save"),
+            button("ButtonSkip", at((0.5, 0), (220, 64), (130, 26), (0.5, 0)), "Skip",
+                   profile("skip") + [services.entry_unlock()], key="profile_skip", color=BUTTON_DARK),
         ], active=True),
     ], active=False)
 
@@ -436,7 +438,7 @@ def canvas():
                  mode_detail("PanelCoinsGrab", "Coins Grab", "mode_coins_grab", "mode_coins_grab_info", 40,
                              "backtomodefromcoinsgrabmode"),
                  settings_panel(), *scheme_marks(), exit_panel(), wheel.wheel_panel(), profile_panel(),
-                 profile_entry_panel(), daily_reward.calendar_panel(), *privacy_panels(), loading_panel(), focus_frame()]
+                 profile_entry_panel(), daily_reward.calendar_panel(), *services.panels(), *privacy_panels(), loading_panel(), focus_frame()]
     return obj(C, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1),
                               comp("FocusNavigator", highlight=f"{C}/FocusFrame", firstSelected=FIRST_SELECTED)],
                children=children)
@@ -448,7 +450,8 @@ FIRST_SELECTED = [f"{PRIVACY}/Notice/ButtonAgree", f"{ENTRY}/Form/ButtonSkip", f
                   f"{CRAZY}/CategoryDestroy"] + [f"{C}/Panel{c[0]}/Level{c[7]}" for c in CATEGORIES] + [
                   f"{FREE}/Card/ButtonStart", f"{COINS}/Card/ButtonStart", f"{SETTINGS}/SoundSlider",
                   f"{WHEEL}/ButtonTurn", f"{daily_reward.CALENDAR}/Card/ButtonClaim",
-                  f"{PROFILE}/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
+                  f"{PROFILE}/ButtonClose", f"{services.ACHIEVEMENTS}/Dialog/ButtonClose",
+                  f"{services.LEADERBOARD}/Dialog/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
 
 
 def focus_frame():
@@ -522,5 +525,5 @@ def host_bridge():
 
 
 def scene():
-    return {"objects": [host_bridge()] + hangar.with_showroom(backdrop.objects()) + [controller(), hangar.controller(MENU, MODES, f"{TOP}/CoinBox/CoinsText"),
+    return {"objects": [host_bridge()] + hangar.with_showroom(backdrop.objects()) + [controller(), services.controller(), hangar.controller(MENU, MODES, f"{TOP}/CoinBox/CoinsText"),
                                                                 canvas()]}

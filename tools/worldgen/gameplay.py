@@ -533,7 +533,8 @@ def hud_buttons():
         comp("SpeedUpToggle", buttonSpeedUp=f"{HUD}/ButtonSpeedUp", x_1_X2_SpeedUP=list(SPEED_FACES),
              camAnimOnFastSlow=MAIN_CAMERA, jiaobiao=f"{HUD}/ButtonSpeedUp/Badge")],
         children=[ui("Badge", at((1, 1), (26, 26), (8, 8)), [image([0.9, 0.2, 0.25, 1], "generated:circle")])])
-    pause = button("ButtonPause", at((0, 1), (120, 56), (24, -24)), "Pause", [menu("pause")], key="hud_pause", size=20)
+    pause = button("ButtonPause", at((0, 1), (120, 56), (24, -24)), "Pause", [menu("pause"), ads("pauseAd")],
+                   key="hud_pause", size=20)
     coins = ui("CoinsHud", at((0, 1), (200, 48), (160, -28)), [image(PANEL, "generated:rounded", imageType="Sliced")],
                children=[ui("CoinIcon", at((0, 0.5), (32, 32), (10, 0), (0, 0.5)), [image(BUTTON_HOT, "generated:circle")]),
                          ui("CoinsText", rect((0, 0), (1, 1), (-56, 0), (22, 0)), label("0", 24, "MiddleLeft", bold=True))])
@@ -582,6 +583,38 @@ def tutorial_hand():
 def menu(name):
     """A button action of the scene's menu controller."""
     return action(MENU, "MainMenu", "AllButtonControls", name)
+
+
+SERVICES = "GameServices"
+
+
+def ads(method):
+    """An advertising placement raised by a button."""
+    return action(SERVICES, "adsController", method)
+
+
+def run(method):
+    """The run's points and achievements (UIScript)."""
+    return action(SERVICES, "UIScript", method)
+
+
+# What the end-panel and pause buttons add to their command: a finished level is a point of the run
+# and a step of the achievements, and the run (levels finished in a row) is submitted to the
+# leaderboard when it ends: a failure, a restart or leaving for the menu.
+RUN_ACTIONS = {
+    "nextfinish": [run("GetPoint"), run("Unlock")],
+    "restartfinish": [run("GetPoint"), run("Unlock")],
+    "exitfinish": [run("GetPoint"), run("Unlock"), run("Restart")],
+    "restartfailed": [ads("gameOver"), run("Restart")],
+    "exitfailed": [ads("gameOver"), run("Restart")],
+    "restart": [run("Restart")],
+    "leave": [run("Restart")],
+}
+
+
+def services_object():
+    """The advertising placements and the run's points (no screens here: the menu has them)."""
+    return obj(SERVICES, components=[comp("adsController"), comp("UIScript"), comp("ManagerScript")])
 
 
 def screen_layer():
@@ -657,7 +690,8 @@ def end_panels():
         n = len(buttons)
         for i, (name, text, key, command) in enumerate(buttons):
             x = (i - (n - 1) / 2) * 210
-            out.append(button(name, at((0.5, 0), (190, 64), (x, 30), (0.5, 0)), text, [menu(command)], key=key))
+            out.append(button(name, at((0.5, 0), (190, 64), (x, 30), (0.5, 0)), text,
+                              [menu(command)] + RUN_ACTIONS.get(command, []), key=key))
         return out
 
     stars = f"{CANVAS}/levelFinish/StarBar"
@@ -677,7 +711,7 @@ def end_panels():
                  ("ButtonNextBonus", "Next Level +5000", "finish_next_bonus", "nextJILI", -135),
                  ("ButtonReplayBonus", "Replay +10000", "finish_restart_bonus", "restartJILI", 135))]
     finish = ui("levelFinish", at((0.5, 0.5), (720, 460), (0, -30)),
-                [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+                [image(PANEL_SOLID, "generated:rounded", imageType="Sliced"), comp("GameOverAd")],
                 children=[ui("Title", rect((0, 1), (1, 1), (0, 80), (0, 0), (0.5, 1)),
                              label("Level Complete", 44, key="finish_title", color=BUTTON_HOT, bold=True)),
                           star_bar,
@@ -710,9 +744,9 @@ def end_panels():
                             label("Paused", 44, key="pause_title", color=BUTTON_HOT, bold=True)),
                          button("ButtonResume", at((0.5, 0.5), (300, 64), (0, 40)), "Resume", [menu("resume")],
                                 key="pause_resume"),
-                         button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -40)), "Restart", [menu("restart")],
+                         button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -40)), "Restart", [menu("restart")] + RUN_ACTIONS["restart"],
                                 key="pause_restart"),
-                         button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -120)), "Main Menu", [menu("leave")],
+                         button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -120)), "Main Menu", [menu("leave")] + RUN_ACTIONS["leave"],
                                 key="pause_leave"),
                          help_hint("HelpHint", at((0.5, 0), (300, 36), (0, 8), (0.5, 0)))],
                active=False)
@@ -833,7 +867,7 @@ def canvas():
 
 
 def objects():
-    return environment() + [game_controller(), menu_controller(), host_bridge(), player()] + camera_rig() + [
+    return environment() + [game_controller(), menu_controller(), host_bridge(), services_object(), player()] + camera_rig() + [
         mini_map(), cut_scenes(), promo_scenes(), canvas()] + levels_race.scene_objects()
 
 

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostModule.h"
+#include "platform/host/HouseAdvert.h"
 #include "platform/host/NoHost.h"
 
 using namespace platform;
@@ -150,3 +151,32 @@ TEST(HostChoice, TheNoneHostIsTheDefaultAndTheCommandLineChoosesAnother) {
 }
 
 }  // namespace
+
+TEST(HouseAdvert, SkippableAfterItsDelayGoneByItselfAndOneAtATime) {
+  HouseAdvert advert;
+  advert.skipAfter = 2;
+  advert.length = 8;
+  advert.minimumGap = 30;
+  EXPECT_TRUE(advert.Request("adss_pause"));
+  EXPECT_TRUE(advert.showing());
+  EXPECT_EQ(advert.placement(), "adss_pause");
+  EXPECT_FALSE(advert.Request("adss_clear")) << "a second placement while one is up is dropped";
+  advert.Advance(1.5f);
+  EXPECT_FALSE(advert.canSkip());
+  EXPECT_FLOAT_EQ(advert.secondsToSkip(), 0.5f);
+  EXPECT_FALSE(advert.Skip()) << "too early";
+  EXPECT_TRUE(advert.showing());
+  advert.Advance(0.5f);
+  EXPECT_TRUE(advert.Skip());
+  EXPECT_FALSE(advert.showing());
+  EXPECT_EQ(advert.shownCount(), 1);
+
+  EXPECT_FALSE(advert.Request("adss_gameover")) << "too soon after the last one";
+  advert.Advance(30);
+  EXPECT_TRUE(advert.Request("adss_gameover"));
+  advert.Advance(7.9f);
+  EXPECT_TRUE(advert.showing());
+  advert.Advance(0.2f);
+  EXPECT_FALSE(advert.showing()) << "a house advert is short";
+  EXPECT_EQ(advert.shownCount(), 2);
+}
