@@ -84,9 +84,8 @@ void HouseAdvertScreen::Build() {
   Paint(*tag, Color::FromBytes(255, 196, 40), "generated:rounded", true);
   tag_ = Label(*Fill(*tag, "Label"), 20, platform::TextAnchor::MiddleCenter, true);
   tag_->color = Color::FromBytes(28, 36, 52);
-  Label(*Child(*panel, "Game", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {400, 40}, .position = {0, -20}}), 30,
-        platform::TextAnchor::MiddleCenter, true)
-      ->text = "CONTRAIL";
+  game_ = Label(*Child(*panel, "Game", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {400, 40}, .position = {0, -20}}),
+                30, platform::TextAnchor::MiddleCenter, true);
 
   GameObject* picture =
       Child(*panel, "Picture", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = kPictureSize, .position = {0, -74}});
@@ -169,6 +168,7 @@ void HouseAdvertScreen::Show(bool show, const platform::HouseAdvert* advert) {
     for (int i = 0; i < kAdverts; ++i) pictures_[static_cast<size_t>(i)].root->SetActive(i == advert_);
     sky_->color = kLooks[advert_].sky;
     tag_->text = Text("advert_tag", chinese_);
+    game_->text = Text("advert_game", chinese_);
     headline_->text = Text(kLooks[advert_].headline, chinese_);
     subline_->text = Text(kLooks[advert_].subline, chinese_);
     Refresh(*advert);

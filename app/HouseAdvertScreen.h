@@ -50,6 +50,7 @@ class HouseAdvertScreen : public platform::Component {
   std::vector<Picture> pictures_;
   platform::Ref<platform::Image> sky_;
   platform::Ref<platform::Text> tag_;
+  platform::Ref<platform::Text> game_;
   platform::Ref<platform::Text> headline_;
   platform::Ref<platform::Text> subline_;
   platform::Ref<platform::Text> skipLabel_;

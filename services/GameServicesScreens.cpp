@@ -129,7 +129,7 @@ void GameServicesScreens::FillAchievements() {
       status->color = state.unlocked ? platform::Color::FromBytes(255, 210, 60) : platform::Color::FromBytes(150, 160, 180);
     }
     if (platform::Image* icon = At(achievementIcons, i)) {
-      icon->color = state.unlocked ? platform::Color::FromBytes(255, 196, 40) : platform::Color::FromBytes(80, 88, 104);
+      icon->color = state.unlocked ? platform::Color::white() : platform::Color::FromBytes(110, 118, 135);
     }
   }
   if (achievementsStatus) achievementsStatus->text = Status();

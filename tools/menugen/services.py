@@ -40,9 +40,9 @@ def achievements_panel():
     rows = []
     for i, name in enumerate(ACHIEVEMENTS_SHOWN):
         rows.append(ui(f"Row{i}", at((0.5, 1), (820, 92), (0, -96 - i * 104), (0.5, 1)), [rounded(CARD)], children=[
-            ui("Icon", at((0, 0.5), (62, 62), (18, 0), (0, 0.5)), [image([0.3, 0.34, 0.41, 1], "generated:circle",
+            ui("Icon", at((0, 0.5), (62, 62), (18, 0), (0, 0.5)), [image([0.2, 0.24, 0.33, 1], "generated:circle",
                                                                        raycastTarget=False)],
-               children=[ui("Star", stretch(12), [image([1, 1, 1, 0.9], "hud_star", preserveAspect=True,
+               children=[ui("Star", stretch(10), [image([0.43, 0.46, 0.53, 1], "hud_star", preserveAspect=True,
                                                         raycastTarget=False)])]),
             ui("Title", rect((0, 0.5), (1, 1), (-330, 0), (-70, 0), (0.5, 0.5)),
                label(name, 28, "LowerLeft", bold=True, best_fit=True)),
@@ -65,7 +65,7 @@ def achievements_panel():
 def leaderboard_panel():
     rows = []
     for i in range(PLACES):
-        rows.append(ui(f"Place{i + 1}", at((0.5, 1), (600, 30), (0, -92 - i * 33), (0.5, 1)),
+        rows.append(ui(f"Place{i + 1}", at((0.5, 1), (600, 30), (0, -106 - i * 33), (0.5, 1)),
                        [rounded(CARD if i % 2 == 0 else [0.09, 0.13, 0.24, 0.95])], children=[
             ui("Rank", at((0, 0.5), (60, 30), (12, 0), (0, 0.5)), label(f"{i + 1}.", 20, "MiddleLeft",
                                                                          color=HOT if i == 0 else TEXT, bold=True)),
@@ -76,7 +76,7 @@ def leaderboard_panel():
         shade(),
         panel("Dialog", at((0.5, 0.5), (700, 560)), [
             title("Leaderboard", "leaderboard_title", 40),
-            text("Caption", at((0.5, 1), (600, 28), (0, -64), (0.5, 1)), "Levels finished in a row", 20,
+            text("Caption", at((0.5, 1), (600, 28), (0, -70), (0.5, 1)), "Levels finished in a row", 20,
                  key="leaderboard_caption", color=DIM_TEXT),
             *rows,
             text("NoScores", at((0.5, 0.5), (600, 80), (0, 40)), "No runs yet: finish levels one after another",
@@ -101,7 +101,7 @@ def controller():
              achievementTitles=[f"{ACHIEVEMENTS}/Dialog/Row{i}/Title" for i in range(len(ACHIEVEMENTS_SHOWN))],
              achievementInfos=[f"{ACHIEVEMENTS}/Dialog/Row{i}/Info" for i in range(len(ACHIEVEMENTS_SHOWN))],
              achievementStates=[f"{ACHIEVEMENTS}/Dialog/Row{i}/State" for i in range(len(ACHIEVEMENTS_SHOWN))],
-             achievementIcons=[f"{ACHIEVEMENTS}/Dialog/Row{i}/Icon" for i in range(len(ACHIEVEMENTS_SHOWN))],
+             achievementIcons=[f"{ACHIEVEMENTS}/Dialog/Row{i}/Icon/Star" for i in range(len(ACHIEVEMENTS_SHOWN))],
              scoreRows=[f"{LEADERBOARD}/Dialog/Place{i + 1}" for i in range(PLACES)],
              scoreTexts=[f"{LEADERBOARD}/Dialog/Place{i + 1}/Score" for i in range(PLACES)],
              scoreDates=[f"{LEADERBOARD}/Dialog/Place{i + 1}/Date" for i in range(PLACES)],
