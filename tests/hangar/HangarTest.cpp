@@ -148,6 +148,21 @@ TEST_F(HangarTest, OneCoinShortOffersAVideoThatGrantsTheCraftWithoutTakingCoins)
   EXPECT_EQ(Coins(), 4999);
 }
 
+TEST_F(HangarTest, FreeCoinsPayForAWatchedVideoOnly) {
+  auto& host = UseHost(std::make_unique<platform::DesktopHost>());
+  host.videoSeconds = 1;
+  OpenHangar(20);
+  const std::string button = std::string(kHangar) + "/ButtonFreeCoins";
+  Tap(button);
+  host.overlay().Close();
+  Run(1.5f);
+  EXPECT_EQ(Coins(), 20) << "a video closed early pays nothing";
+  Tap(button);
+  Run(1.5f);
+  EXPECT_EQ(Coins(), 520);
+  EXPECT_EQ(Label("Canvas/TopBar/CoinBox/CoinsText"), "520");
+}
+
 TEST_F(HangarTest, UseChoosesOnlyOwnedCrafts) {
   store().SetInt("PlaneInUse", 0);
   store().SetInt("BoughtCraft4", 1);

@@ -23,6 +23,20 @@ def pick(slot):
     return [action(backdrop.STORE_CRAFTS, "SelectionOfCraftShowRoom", "SelectionFromHanger", slot)]
 
 
+FREE_COINS = 500  # what one watched video in the hangar pays
+HOT_BUTTON = [0.85, 0.52, 0.1, 0.95]
+
+
+def free_coins_button():
+    """A rewarded video for coins (StoreManager.AddCoins): the video mark, then the amount beside it."""
+    b = button("ButtonFreeCoins", at((0, 0), (200, 64), (1060, 104)), "+500 Coins",
+               [action(CONTROLLER, "StoreManager", "AddCoins", FREE_COINS)], key="hangar_free_coins_video",
+               color=HOT_BUTTON, size=24, children=[ui("Video", at((0, 0.5), (36, 36), (10, 0), (0, 0.5)),
+                                                       [image([1, 1, 1, 1], "menu_video", raycastTarget=False)])])
+    b["children"][0]["components"][0] = rect((0, 0), (1, 1), (-58, -16), (22, 0))
+    return b
+
+
 def store(method):
     return [action(CONTROLLER, "StoreManager", method)]
 
@@ -72,6 +86,7 @@ def hangar_panel(back_button, hint):
                color=BUTTON),
         button("ButtonUse", at((0, 0), (190, 64), (856, 24)), "Use", store("UseCraft"), key="hangar_use"),
         back_button("storebacktomain", (1060, 24)),
+        free_coins_button(),
         hint("HintUseCraft", at((0, 0), (250, 56), (826, 190)), "Put this craft into use to fly it",
              "tutorial_use_craft"),
         ui("ImageNotification", at((0.5, 0.5), (420, 80), (0, 0)), [rounded(HOT, raycastTarget=False)], children=[
