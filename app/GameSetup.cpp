@@ -42,6 +42,15 @@ std::unique_ptr<platform::Host> ActivityHost() {
 }
 #endif
 
+// The phone keeps the store in the app's internal storage (SDL knows the path); desktop in the
+// XDG data folder.
+std::string DefaultStorePath() {
+#ifdef __ANDROID__
+  if (const char* internal = SDL_AndroidGetInternalStoragePath()) return std::string(internal) + "/save.db";
+#endif
+  return platform::SaveStore::DefaultPath();
+}
+
 }  // namespace
 
 bool PrepareGame(const CommandLine& options) {
@@ -73,7 +82,7 @@ bool PrepareGame(const CommandLine& options) {
   if (options.memoryStore) {
     store.OpenMemory();
   } else {
-    std::string path = options.store.empty() ? platform::SaveStore::DefaultPath() : options.store;
+    std::string path = options.store.empty() ? DefaultStorePath() : options.store;
     if (!store.OpenFile(path)) {
       std::fprintf(stderr, "contrail: cannot open the save store at %s\n", path.c_str());
       return false;

@@ -2,6 +2,12 @@
 // returning player sees it (health notice skipped on the default channel, the loader, the menu
 // scene with its backdrop). Each iteration starts the real binary; headless always, windowed
 // when a display is there (run as `xvfb-run -a build/bench/startup_bench`).
+//
+// This is also the phone's budget: a phone's single core is 4 to 13 times slower than this
+// machine's (a recent flagship at 4x, a low-end phone at 13x), so next to the time each run
+// reports phone_s_4x and phone_s_13x, the start-up a phone would take by that ratio, and
+// peak_rss_MB, the game process's peak resident memory (the phone's memory budget; its GL
+// driver's own share differs).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,7 +16,12 @@
 #include <fstream>
 #include <string>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -31,24 +42,43 @@ struct Files {
     Run("--headless --script '" + (dir / "returning.script").string() + "'");
   }
   ~Files() { fs::remove_all(dir); }
-  int Run(const std::string& options) const {
+  // Runs the game and waits for it; its peak resident memory in kB goes to maxRssKb.
+  int Run(const std::string& options, long* maxRssKb = nullptr) const {
     const std::string command = "'" + binary + "' --quiet --store '" + store.string() + "' " + options + " >/dev/null 2>&1";
-    return std::system(command.c_str());
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    // The shell's usage includes the game it waited for; Linux reports the larger peak of the two.
+    if (wait4(pid, &status, 0, &usage) < 0) return -1;
+    if (maxRssKb) *maxRssKb = usage.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 };
 
 void ColdStart(benchmark::State& state, const std::string& options) {
   static Files files;
+  double seconds = 0;
+  long peakKb = 0;
   for (auto _ : state) {
+    long rssKb = 0;
     const auto start = std::chrono::steady_clock::now();
-    const int status = files.Run(options + " --script '" + files.ready.string() + "'");
+    const int status = files.Run(options + " --script '" + files.ready.string() + "'", &rssKb);
     const auto end = std::chrono::steady_clock::now();
     if (status != 0) {
       state.SkipWithError("the game did not reach the menu");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const double s = std::chrono::duration<double>(end - start).count();
+    seconds += s;
+    if (rssKb > peakKb) peakKb = rssKb;
+    state.SetIterationTime(s);
   }
+  const double mean = state.iterations() ? seconds / static_cast<double>(state.iterations()) : 0;
+  state.counters["phone_s_4x"] = mean * 4;
+  state.counters["phone_s_13x"] = mean * 13;
+  state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 
 void BM_ColdStartHeadless(benchmark::State& state) { ColdStart(state, "--headless"); }

@@ -40,12 +40,12 @@ AudioClipHandle Synthesised(const std::string& name) {
 }
 
 AudioClipHandle FromFile(const std::string& name) {
-  auto path = Resources::Resolve("sounds/" + name + ".wav");
-  std::error_code ec;
-  if (!path || !std::filesystem::is_regular_file(*path, ec)) return nullptr;
+  const std::string contentPath = "sounds/" + name + ".wav";
+  std::vector<std::uint8_t> bytes;
+  if (!Resources::Exists(contentPath) || !Resources::ReadBytes(contentPath, bytes)) return nullptr;
   std::string error;
-  AudioClipHandle clip = WavReader::Read(*path, name, error);
-  if (!clip) Log::Error("sound file " + *path + ": " + error);
+  AudioClipHandle clip = WavReader::Decode(bytes, name, error);
+  if (!clip) Log::Error("sound file " + Resources::Resolve(contentPath).value_or(contentPath) + ": " + error);
   return clip;
 }
 
@@ -63,6 +63,11 @@ AudioClipHandle AudioClipLibrary::Get(std::string_view name) {
 }
 
 void AudioClipLibrary::Clear() { Cache().clear(); }
+
+void AudioClipLibrary::Trim() {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end();) it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+}
 
 void AudioClipLibrary::UseDiskCache(std::optional<std::filesystem::path> folder) {
   DiskCache() = folder ? std::make_shared<const ClipCache>(std::move(*folder), Synth::kVersion) : nullptr;

@@ -17,6 +17,8 @@ class AudioClipLibrary {
   static AudioClipHandle Get(std::string_view name);
   // Forgets the clips made so far (sources keep theirs), for a changed content folder.
   static void Clear();
+  // Forgets the clips no source holds (short of memory); they are made again when next heard.
+  static void Trim();
   // Saves synthesised clips under folder (ClipCache) from now on; none (the default) keeps
   // them in memory only. Clips handed out before keep how they were made.
   static void UseDiskCache(std::optional<std::filesystem::path> folder);

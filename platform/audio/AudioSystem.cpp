@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenALAudioBackend.h"
@@ -213,6 +214,8 @@ void AudioSystem::Render() {
     Push(*s, ears);
   }
 }
+
+void AudioSystem::LowMemory() { AudioClipLibrary::Trim(); }
 
 void AudioSystem::PauseChanged(bool paused) {
   enginePaused_ = paused;

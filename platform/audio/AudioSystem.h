@@ -42,6 +42,7 @@ class AudioSystem : public EngineModule {
   void BeginFrame() override;
   void Render() override;
   void PauseChanged(bool paused) override;
+  void LowMemory() override;
 
   // Bookkeeping of AudioSource and AudioListener.
   void Register(AudioSource& source);

@@ -61,6 +61,10 @@ void Engine::NotifyPause(bool paused) {
   for (EngineModule* m : modules_) m->PauseChanged(paused);
 }
 
+void Engine::NotifyLowMemory() {
+  for (EngineModule* m : modules_) m->LowMemory();
+}
+
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;

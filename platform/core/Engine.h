@@ -71,6 +71,8 @@ class Engine {
   void NotifyPause(bool paused);
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // The system is short of memory (a phone's warning): modules drop caches they can refill.
+  void NotifyLowMemory();
 
   // Clocks (Time reads these).
   float deltaTime() const { return inFixedStep_ ? fixedDelta_ * 1.0f : deltaTime_; }

@@ -14,6 +14,7 @@ class EngineModule {
   virtual void SceneChanging() {}                      // before the old scene goes away
   virtual void PauseChanged(bool /*paused*/) {}
   virtual void Quitting() {}
+  virtual void LowMemory() {}  // the system is short of memory: drop what can be made again
 };
 
 }  // namespace platform

@@ -1,9 +1,15 @@
 #pragma once
 // Files of the game's content folder, by path relative to it ("My/lang" -> content/My/lang.txt
 // when the path has no extension of its own). A path that would leave the folder is refused.
+//
+// Files are read through SDL's file streams, so the same code reads the desktop's content folder
+// and, on the phone, the APK's assets (the content root is then empty: paths relative to the
+// assets).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +25,8 @@ class Resources {
   static std::optional<std::string> Resolve(std::string_view contentPath);
   // Reads a text resource. Tries the path as given, then with ".txt" and ".json".
   static bool ReadText(std::string_view contentPath, std::string& out);
+  // Reads a file (sprites, textures, sounds) by its exact content path.
+  static bool ReadBytes(std::string_view contentPath, std::vector<std::uint8_t>& out);
   static bool Exists(std::string_view contentPath);
 };
 

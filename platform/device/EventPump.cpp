@@ -154,6 +154,9 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_APP_DIDENTERFOREGROUND:
       engine.NotifyPause(false);
       break;
+    case SDL_APP_LOWMEMORY:
+      engine.NotifyLowMemory();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
         if (window_)

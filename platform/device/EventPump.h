@@ -8,7 +8,9 @@
 // "Gamepad DPadUp", "Gamepad DPadDown", "Gamepad DPadLeft", "Gamepad DPadRight". Controllers
 // plugged in or pulled out while the game runs are opened and closed as they come and go. Window size changes go to the window (and so to
 // platform::Screen); a close request or the app being ended asks the engine to quit; the app
-// going to the background tells the engine's modules (the store commits).
+// going to the background tells the engine's modules (the store commits, the renderer lets go of
+// its GL objects, which it makes again for the next frame drawn after the app comes back), and the
+// system's low-memory warning has them drop what they can make again.
 #include <cstdint>
 #include <map>
 #include <vector>

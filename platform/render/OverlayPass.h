@@ -9,6 +9,9 @@ class OverlayPass {
  public:
   virtual ~OverlayPass() = default;
   virtual void DrawOverlay(int widthPx, int heightPx) = 0;
+  // Deletes every GL object of the pass (called with the context current, before the context may
+  // be lost: the phone going to the background); the next DrawOverlay makes them again.
+  virtual void ReleaseGpu() {}
 };
 
 }  // namespace platform

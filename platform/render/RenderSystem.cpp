@@ -297,10 +297,12 @@ struct RenderSystem::Gpu {
     return t.texture;
   }
 
-  // Drops GPU copies of meshes and textures nobody holds any more.
-  void Collect() {
+  // Drops GPU copies of meshes and textures nobody holds any more (and, when short of memory,
+  // those not drawn in the last frame).
+  void Collect(bool unusedToo = false) {
+    const long long recent = frame - 1;
     for (auto it = meshes.begin(); it != meshes.end();) {
-      if (it->second.source.expired()) {
+      if (it->second.source.expired() || (unusedToo && it->second.lastUsed < recent)) {
         glDeleteBuffers(1, &it->second.vbo);
         if (it->second.ibo) glDeleteBuffers(1, &it->second.ibo);
         glDeleteVertexArrays(1, &it->second.vao);
@@ -310,7 +312,8 @@ struct RenderSystem::Gpu {
       }
     }
     for (auto it = textures.begin(); it != textures.end();)
-      it = it->second.source.expired() ? textures.erase(it) : std::next(it);
+      it = it->second.source.expired() || (unusedToo && it->second.lastUsed < recent) ? textures.erase(it)
+                                                                                       : std::next(it);
   }
 
   void Draw(GLenum mode, GLint first, GLsizei count, GLsizei instances) {
@@ -362,6 +365,25 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::ready() const { return gpu_ != nullptr; }
+
+int RenderSystem::gpuResourceCount() const {
+  return gpu_ ? static_cast<int>(gpu_->meshes.size() + gpu_->textures.size()) : 0;
+}
+
+void RenderSystem::PauseChanged(bool paused) {
+  if (paused) ReleaseGpu();
+}
+
+void RenderSystem::ReleaseGpu() {
+  // Without a current context there is nothing to delete: the Gpu knows to let go quietly.
+  gpu_.reset();
+  if (SDL_GL_GetCurrentContext())
+    for (OverlayPass* pass : overlays_) pass->ReleaseGpu();
+}
+
+void RenderSystem::LowMemory() {
+  if (gpu_ && SDL_GL_GetCurrentContext()) gpu_->Collect(/*unusedToo=*/true);
+}
 
 void RenderSystem::AddOverlayPass(OverlayPass* pass) {
   if (pass && std::find(overlays_.begin(), overlays_.end(), pass) == overlays_.end()) overlays_.push_back(pass);

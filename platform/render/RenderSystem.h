@@ -32,6 +32,12 @@ class RenderSystem : public EngineModule {
   RenderSystem& operator=(const RenderSystem&) = delete;
 
   void Render() override;
+  // Going to the background lets go of every GL object (a phone may lose the context while the
+  // app is away); the next frame drawn makes them again.
+  void PauseChanged(bool paused) override;
+  // Short of memory: GPU copies of meshes and textures not drawn in the last frame go.
+  void LowMemory() override;
+  void ReleaseGpu();
 
   void AddOverlayPass(OverlayPass* pass);
   void RemoveOverlayPass(OverlayPass* pass);
@@ -39,6 +45,8 @@ class RenderSystem : public EngineModule {
   const RenderStats& lastFrameStats() const { return stats_; }
   // False until the first Render with a GL context, or when the shaders failed (see error()).
   bool ready() const;
+  // GPU copies of meshes and textures held (for tests).
+  int gpuResourceCount() const;
   const std::string& error() const { return error_; }
 
   // The pixels of the frame just drawn (call before the buffers are swapped), top row first.

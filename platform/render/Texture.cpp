@@ -128,8 +128,15 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name, std::string& error
       error = "texture '" + std::string(name) + "' is not a content path";
       return nullptr;
     }
-    t = FromFile(*file, error);
-    if (!t) return nullptr;
+    std::vector<std::uint8_t> bytes;
+    if (!Resources::ReadBytes(contentPath, bytes)) {
+      error = *file + ": cannot be read";
+      return nullptr;
+    }
+    PngImage image;
+    if (!PngImage::Decode(bytes, *file, image, error)) return nullptr;
+    t = std::make_shared<Texture>(image.width, image.height, *file);
+    t->pixels_ = std::move(image.rgba);
   }
   cache[std::string(name)] = t;
   return t;

@@ -8,6 +8,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,9 @@ void EventSystem::BeginFrame() {
     }
   }
 }
+
+// The UI's own cache: sprites loaded for panels that are gone.
+void EventSystem::LowMemory() { Sprite::TrimCache(); }
 
 void EventSystem::SceneChanging() {
   pointers_.clear();

@@ -30,6 +30,7 @@ class EventSystem : public EngineModule {
 
   void BeginFrame() override;
   void SceneChanging() override;
+  void LowMemory() override;
 
   // Pointer events at a screen point, as a finger or the mouse would give them.
   void PointerDown(int pointerId, Vector2 position);

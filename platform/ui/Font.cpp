@@ -7,7 +7,11 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#ifdef __ANDROID__
+#include "platform/ui/SystemFontLookup.h"
+#else
 #include "platform/ui/FontconfigLookup.h"
+#endif
 
 namespace platform {
 
@@ -54,7 +58,11 @@ Font::~Font() {
 
 Font& Font::Default() {
   static Font font([] {
+#ifdef __ANDROID__
+    SystemFontLookup lookup;
+#else
     FontconfigLookup lookup;
+#endif
     return FontLocator::Locate(lookup).files;
   }());
   return font;

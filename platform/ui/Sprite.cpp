@@ -46,6 +46,11 @@ std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int heig
   return sprite;
 }
 
+void Sprite::TrimCache() {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end();) it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
+}
+
 std::shared_ptr<Sprite> Sprite::Load(std::string_view name, std::string& error) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
@@ -65,8 +70,13 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view name, std::string& error) 
       error = "sprite '" + std::string(name) + "' is not a content path";
       return nullptr;
     }
+    std::vector<std::uint8_t> bytes;
+    if (!Resources::ReadBytes(contentPath, bytes)) {
+      error = *file + ": cannot be read";
+      return nullptr;
+    }
     PngImage image;
-    if (!PngImage::Read(*file, image, error)) return nullptr;
+    if (!PngImage::Decode(bytes, *file, image, error)) return nullptr;
     sprite = FromPixels(std::string(name), image.width, image.height, image.rgba.data());
   }
   cache.emplace(std::string(name), sprite);

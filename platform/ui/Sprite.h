@@ -33,6 +33,8 @@ class Sprite {
                                             Vector4 border = {});
   // The shared sprite of a name as above; null with a message in error when it cannot be had.
   static std::shared_ptr<Sprite> Load(std::string_view name, std::string& error);
+  // Forgets the loaded sprites that nothing shows any more (short of memory).
+  static void TrimCache();
 
  private:
   std::unique_ptr<UiTexture> ownTexture_;  // for pictures too large for the atlas

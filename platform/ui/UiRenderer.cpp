@@ -100,6 +100,8 @@ UiRenderer::UiRenderer(RenderSystem& system) : system_(system) { system_.AddOver
 
 UiRenderer::~UiRenderer() { system_.RemoveOverlayPass(this); }
 
+void UiRenderer::ReleaseGpu() { gpu_.reset(); }
+
 void UiRenderer::BuildMesh(UiMesh& mesh) {
   mesh.Clear();
   static std::vector<UiNode> nodes;  // reused between frames

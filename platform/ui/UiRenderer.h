@@ -25,6 +25,7 @@ class UiRenderer : public OverlayPass {
   static void BuildMesh(UiMesh& mesh);
 
   void DrawOverlay(int widthPx, int heightPx) override;
+  void ReleaseGpu() override;
   int lastDrawCalls() const { return drawCalls_; }
 
  private:

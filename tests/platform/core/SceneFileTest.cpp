@@ -273,4 +273,31 @@ TEST_F(SceneFiles, ContentPathsThatLeaveTheFolderAreRefused) {
   EXPECT_TRUE(log.Contains("refused path"));
 }
 
+// Content is read through SDL's file streams, as the phone reads the APK's assets: whole binary
+// files, a content root relative to the working folder (the phone's is empty), and folders that
+// are not files.
+TEST_F(SceneFiles, ContentFilesAreReadWholeThroughFileStreams) {
+  std::string binary(70000, '\0');
+  for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7 % 251);
+  std::ofstream(root_ / "scenes" / "blob.bin", std::ios::binary) << binary;
+  std::filesystem::create_directories(root_ / "scenes" / "folder.json");
+
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(Resources::ReadBytes("scenes/blob.bin", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), binary) << "longer than one read, NUL bytes kept";
+  EXPECT_FALSE(Resources::ReadBytes("scenes/missing.bin", bytes));
+  EXPECT_FALSE(Resources::Exists("scenes/folder")) << "a folder is not a file";
+  std::string text;
+  EXPECT_FALSE(Resources::ReadText("scenes/folder", text));
+
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(root_);
+  Resources::SetContentRoot("");
+  EXPECT_TRUE(Resources::Exists("scenes/blob.bin"));
+  EXPECT_TRUE(Resources::ReadBytes("scenes/blob.bin", bytes));
+  EXPECT_EQ(bytes.size(), binary.size());
+  EXPECT_FALSE(Resources::Resolve("/scenes/blob.bin").has_value()) << "still no absolute paths";
+  std::filesystem::current_path(previous);
+}
+
 }  // namespace

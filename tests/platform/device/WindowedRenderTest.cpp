@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/device/Device.h"
+#include "platform/device/EventPump.h"
 #include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -227,6 +228,67 @@ TEST_F(WindowedRender, ScreenshotIsAPngOfTheFrame) {
   EXPECT_GT(top[2], top[0]);
   EXPECT_GT(bottom[1], bottom[2]);
   std::remove(path.c_str());
+}
+
+// A phone may lose the GL context while the app is in the background: going there lets go of every
+// GL object, and the first frame after coming back makes them again and draws the same picture.
+// Short of memory, GPU copies of what was not drawn lately go.
+TEST_F(WindowedRender, TheBackgroundReleasesTheGpuAndTheForegroundDrawsTheSameFrame) {
+  LoadDemo();
+  struct Pass : platform::OverlayPass {
+    int released = 0;
+    bool contextWhenReleased = false;
+    void DrawOverlay(int, int) override {}
+    void ReleaseGpu() override {
+      ++released;
+      contextWhenReleased = SDL_GL_GetCurrentContext() != nullptr;
+    }
+  } pass;
+  render_->AddOverlayPass(&pass);
+  Draw();
+  const std::vector<unsigned char> before = pixels_;
+  ASSERT_TRUE(render_->ready());
+  const int held = render_->gpuResourceCount();
+  EXPECT_GT(held, 0);
+
+  platform::EventPump pump(&window_);
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  pump.Handle(e, *engine_);
+  EXPECT_FALSE(render_->ready());
+  EXPECT_EQ(render_->gpuResourceCount(), 0);
+  EXPECT_EQ(pass.released, 1);
+  EXPECT_TRUE(pass.contextWhenReleased);
+
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  pump.Handle(e, *engine_);
+  Draw();
+  EXPECT_TRUE(render_->ready());
+  EXPECT_EQ(render_->gpuResourceCount(), held);
+  // The demo's smoke moves between frames; everything else is as before.
+  size_t differing = 0;
+  for (size_t i = 0; i < before.size(); i += 4) {
+    const int d = std::abs(before[i] - pixels_[i]) + std::abs(before[i + 1] - pixels_[i + 1]) +
+                  std::abs(before[i + 2] - pixels_[i + 2]);
+    if (d > 24) ++differing;
+  }
+  EXPECT_LT(differing, before.size() / 4 / 50) << "more than 2% of the pixels changed";
+
+  // Short of memory: hide the red box, draw, and its mesh's GPU copy goes; shown again it draws.
+  GameObject* box = GameObject::Find("Red Box");
+  ASSERT_NE(box, nullptr);
+  box->SetActive(false);
+  Draw();
+  Draw();
+  e.type = SDL_APP_LOWMEMORY;
+  pump.Handle(e, *engine_);
+  EXPECT_LT(render_->gpuResourceCount(), held);
+  EXPECT_TRUE(render_->ready()) << "the renderer itself stays";
+  box->SetActive(true);
+  Draw();
+  const Pixel centre = At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 140);
+  render_->RemoveOverlayPass(&pass);
 }
 
 }  // namespace

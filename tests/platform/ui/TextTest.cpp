@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "UiTestSupport.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLocator.h"
+#include "platform/ui/SystemFontLookup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextureAtlas.h"
@@ -154,6 +159,35 @@ TEST(FontLocator, SaysWhichPackageToInstallWhenNoChineseFontExists) {
     EXPECT_EQ(choice.files[0].index, 1);
     EXPECT_FALSE(log.Contains("fonts-wqy-microhei"));
   }
+}
+
+// The phone has no fontconfig: the fonts are found in /system/fonts by name, the best of what the
+// device has first.
+TEST(SystemFontLookup, PicksTheSimplifiedChineseFaceAndALatinFontOfWhatTheDeviceHas) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("contrail-fonts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto put = [&](const char* name) { std::ofstream(folder / name) << "font"; };
+  SystemFontLookup lookup(folder.string());
+  EXPECT_FALSE(lookup.ByLanguage("zh-cn")) << "an empty folder has nothing";
+
+  put("DroidSansFallback.ttf");
+  put("DroidSans.ttf");
+  EXPECT_EQ(lookup.ByLanguage("zh-cn")->path, (folder / "DroidSansFallback.ttf").string()) << "an old phone";
+  put("NotoSansCJK-Regular.ttc");
+  put("Roboto-Regular.ttf");
+  std::filesystem::create_directories(folder / "NotoSansSC-Regular.otf");  // a folder is no font
+  const std::optional<FontFile> chinese = lookup.ByLanguage("zh-cn");
+  ASSERT_TRUE(chinese);
+  EXPECT_EQ(chinese->path, (folder / "NotoSansCJK-Regular.ttc").string());
+  EXPECT_EQ(chinese->index, 2) << "the collection's simplified-Chinese face";
+
+  LogCapture log;
+  const FontChoice choice = FontLocator::Locate(lookup);
+  EXPECT_TRUE(choice.coversChinese);
+  ASSERT_EQ(choice.files.size(), 2u);
+  EXPECT_EQ(choice.files[1].path, (folder / "Roboto-Regular.ttf").string());
+  std::filesystem::remove_all(folder);
 }
 
 class TextDrawing : public uitest::UiTest {};
