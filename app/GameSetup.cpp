@@ -23,6 +23,7 @@
 #ifdef __ANDROID__
 #include <SDL2/SDL_system.h>
 
+#include "platform/host/JniGameServices.h"
 #include "platform/host/JniHost.h"
 #endif
 
@@ -88,6 +89,14 @@ bool PrepareGame(const CommandLine& options) {
       return false;
     }
   }
+#ifdef __ANDROID__
+  // A phone build whose activity has a game-services SDK behind it uses that platform.
+  if (auto* activity = dynamic_cast<platform::JniHost*>(&platform::Host::Current());
+      activity && activity->HasMethod("isSignedIn", "()Z")) {
+    platform::GameServices::Install(std::make_unique<platform::JniGameServices>(*activity));
+    return true;
+  }
+#endif
   // Achievements and scores stay on this machine, beside the progress.
   platform::GameServices::Install(
       std::make_unique<platform::LocalGameServices>(services::AllAchievementIds(), services::AllLeaderboardIds()));

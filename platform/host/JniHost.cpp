@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/host/JniGameServices.h"
 
 namespace platform {
 namespace {
@@ -97,6 +98,14 @@ jmethodID JniHost::Method(JNIEnv* env, std::string_view name, const char* signat
   }
   methods_.emplace(std::move(key), id);
   return id;
+}
+
+bool JniHost::HasMethod(std::string_view name, const char* signature) {
+  JNIEnv* env = activity_ ? Env() : nullptr;
+  if (!env) return false;
+  jmethodID id = env->GetMethodID(class_, std::string(name).c_str(), signature);
+  if (!id) env->ExceptionClear();
+  return id != nullptr;
 }
 
 bool JniHost::Failed(JNIEnv* env, std::string_view method) {
@@ -202,6 +211,7 @@ void JniHost::Tick(float) {
   if (overflowed)
     Log::Warning("android host: more than " + std::to_string(kInboxLimit) + " messages in one frame; the oldest were dropped");
   for (std::string& message : arrived) Post(std::move(message));
+  JniGameServices::DeliverAnswers();
 }
 
 void JniHost::Receive(std::string method) {

@@ -39,7 +39,8 @@ class JniHost : public Host {
   int CallInt(std::string_view method) override;
   bool CallBool(std::string_view method) override;
   std::string CallString(std::string_view method) override;
-  // Moves the messages Java sent since the last frame into the frame's delivery.
+  // Moves the messages Java sent since the last frame into the frame's delivery, and runs the
+  // game-services completions that arrived (JniGameServices).
   void Tick(float seconds) override;
 
   // What HostBridge.sendMessage does: safe from any thread. Messages beyond kInboxLimit before
@@ -54,12 +55,18 @@ class JniHost : public Host {
   static jstring ToJava(JNIEnv* env, std::string_view utf8);
   static std::string FromJava(JNIEnv* env, jstring text);
 
- private:
+  // For other services of the same activity (JniGameServices): the calling thread's JNI
+  // environment (null when the JVM cannot be reached), the activity (a global reference, null
+  // when there is none), the activity's method of a name and signature (null when it has none,
+  // logged once), and whether the last call threw (the exception is logged and cleared).
   JNIEnv* Env();
-  // The method of the activity with this name and signature, or null (logged once).
+  jobject activity() const { return activity_; }
   jmethodID Method(JNIEnv* env, std::string_view name, const char* signature);
-  // True when the last call threw; the exception is logged and cleared.
   bool Failed(JNIEnv* env, std::string_view method);
+  // Whether the activity has the method, without a word in the log when it has not.
+  bool HasMethod(std::string_view name, const char* signature);
+
+ private:
 
   JavaVM* vm_;
   jobject activity_ = nullptr;  // global reference

@@ -14,7 +14,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/SceneManager.h"
+#include "platform/host/GameServices.h"
 #include "platform/host/Host.h"
+#include "platform/host/JniGameServices.h"
 #include "platform/host/JniHost.h"
 #include "services/Constant.h"
 
@@ -28,6 +30,7 @@ struct Probe {
   bool inFrame = false;
   std::string rewards;         // the callbacks that ran, by request name, comma-separated
   int rewardsOffTheFrame = 0;  // callbacks that ran off the game thread or outside a frame
+  std::string completions;     // game-services completions: "name ok result", comma-separated
   std::string log;
   platform::Log::Sink previousSink;
 };
@@ -42,7 +45,44 @@ std::string Text(JNIEnv* env, jstring s) { return JniHost::FromJava(env, s); }
 services::Constant* Bridge() { return services::Constant::instance.get(); }
 
 // Runs one bridge operation "name" or "name:argument" and gives its answer as text.
+// Game-services completions note what they got and whether they ran on the game thread in a frame.
+platform::GameServices::Done Note(std::string what) {
+  return [what](bool ok, platform::GameServices::Result result) {
+    Probe& p = TheProbe();
+    // A completion may run before its call returns (no one signed in); never on Java's threads.
+    if (std::this_thread::get_id() != p.gameThread) ++p.rewardsOffTheFrame;
+    p.completions += (p.completions.empty() ? "" : ",") + what + " " + (ok ? "ok " : "failed ") +
+                     std::string(platform::GameServices::ResultName(result));
+  };
+}
+
+// "signIn", "signedIn", "progress:<achievement>:<percent>", "score:<leaderboard>:<score>",
+// "showAchievements", "showLeaderboards".
+std::string Services(const std::string& name, const std::string& arg) {
+  platform::GameServices& services = platform::GameServices::Current();
+  const size_t colon = arg.find(':');
+  const std::string first = arg.substr(0, colon);
+  const std::string second = colon == std::string::npos ? std::string() : arg.substr(colon + 1);
+  if (name == "signedIn") return services.IsSignedIn() ? "true" : "false";
+  if (name == "signIn") services.SignIn([done = Note("signIn")](bool ok) {
+    done(ok, ok ? platform::GameServices::Result::Success : platform::GameServices::Result::NotLoggedIn);
+  });
+  else if (name == "progress") services.ReportProgress(first, std::stod(second), Note(first));
+  else if (name == "score") services.ReportScore(first, std::stoll(second), Note(first));
+  else if (name == "showAchievements") services.ShowAchievements();
+  else if (name == "showLeaderboards") services.ShowLeaderboards();
+  else return "unknown operation " + name;
+  return "";
+}
+
 std::string Operate(const std::string& operation) {
+  {
+    const size_t colon = operation.find(':');
+    const std::string name = operation.substr(0, colon);
+    if (name == "signedIn" || name == "signIn" || name == "progress" || name == "score" || name == "showAchievements" ||
+        name == "showLeaderboards")
+      return Services(name, colon == std::string::npos ? std::string() : operation.substr(colon + 1));
+  }
   services::Constant* bridge = Bridge();
   if (!bridge) return "no bridge";
   const size_t colon = operation.find(':');
@@ -95,7 +135,9 @@ JNIEXPORT jboolean JNICALL Java_com_contrail_game_test_GameProbe_start(JNIEnv* e
   platform::SceneManager::SetBuildScenes({"BridgeMenu", "BridgeLevel"});
   JavaVM* vm = nullptr;
   env->GetJavaVM(&vm);
-  platform::Host::Install(std::make_unique<JniHost>(vm, activity));
+  auto host = std::make_unique<JniHost>(vm, activity);
+  platform::GameServices::Install(std::make_unique<platform::JniGameServices>(*host));
+  platform::Host::Install(std::move(host));
   p.engine = std::make_unique<platform::Engine>();
   if (!p.engine->scenes().LoadNow("BridgeMenu")) return JNI_FALSE;
   return Bridge() && !Bridge()->isTest ? JNI_TRUE : JNI_FALSE;
@@ -121,6 +163,10 @@ JNIEXPORT jstring JNICALL Java_com_contrail_game_test_GameProbe_rewards(JNIEnv* 
   return JniHost::ToJava(env, TheProbe().rewards);
 }
 
+JNIEXPORT jstring JNICALL Java_com_contrail_game_test_GameProbe_completions(JNIEnv* env, jclass) {
+  return JniHost::ToJava(env, TheProbe().completions);
+}
+
 JNIEXPORT jint JNICALL Java_com_contrail_game_test_GameProbe_rewardsOffTheFrame(JNIEnv*, jclass) {
   return TheProbe().rewardsOffTheFrame;
 }
@@ -140,6 +186,7 @@ JNIEXPORT jstring JNICALL Java_com_contrail_game_test_GameProbe_safeArea(JNIEnv*
 JNIEXPORT void JNICALL Java_com_contrail_game_test_GameProbe_stop(JNIEnv*, jclass) {
   Probe& p = TheProbe();
   p.engine.reset();
+  platform::GameServices::Install(nullptr);  // before the host it calls through
   platform::Host::Install(nullptr);
   platform::Log::SetSink(p.previousSink);
 }

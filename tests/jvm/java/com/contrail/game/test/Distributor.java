@@ -29,6 +29,31 @@ public class Distributor {
     public int getAge() { note("getAge"); return 12; }
     public int getPlan() { note("getPlan"); return 2; }
 
+    // Game services: the player signs in when asked; requests are answered when the test says.
+    boolean signedIn = false;
+    int lastRequest = 0;
+
+    public boolean isSignedIn() { note("isSignedIn"); return signedIn; }
+    public void signIn(int request) { note("signIn"); lastRequest = request; }
+    public void reportProgress(String achievement, double percent, int request) {
+        note("reportProgress " + achievement + " " + percent);
+        lastRequest = request;
+    }
+    public void reportScore(String leaderboard, long score, int request) {
+        note("reportScore " + leaderboard + " " + score);
+        lastRequest = request;
+    }
+    public void showAchievements() { note("showAchievements"); }
+    public void showLeaderboards() { note("showLeaderboards"); }
+
+    /** The SDK answers the last request from its own thread. */
+    void answer(boolean ok, int result) throws InterruptedException {
+        int request = lastRequest;
+        Thread sdk = new Thread(() -> HostBridge.gameServicesDone(request, ok, result), "services-sdk");
+        sdk.start();
+        sdk.join();
+    }
+
     private synchronized void note(String call) { calls.add(call); }
 
     synchronized List<String> takeCalls() {

@@ -13,7 +13,9 @@ final class GameProbe {
     static native void loadScene(String name);
     /** The reward callbacks that ran so far, by request name, comma-separated. */
     static native String rewards();
-    /** Reward callbacks that ran off the game thread or outside a frame. */
+    /** Game-services completions so far: "name ok|failed Result", comma-separated. */
+    static native String completions();
+    /** Reward and completion callbacks that ran off the game thread or outside a frame. */
     static native int rewardsOffTheFrame();
     /** The game's log lines since the last call. */
     static native String takeLog();

@@ -32,6 +32,7 @@ public final class HostBridgeTest {
         aRewardAfterASceneChangeGoesNowhere();
         aHostThatThrowsOrLacksAMethodDoesNotStopTheGame();
         theSafeAreaArrivesAtTheNextFrame();
+        gameServicesGoThroughTheActivity();
 
         GameProbe.stop();
         System.out.println(failures == 0 ? "all host bridge checks passed" : failures + " host bridge check(s) failed");
@@ -145,6 +146,44 @@ public final class HostBridgeTest {
         expect("insets wait for the frame", "0,0 1280x720", GameProbe.safeArea());
         GameProbe.frame();
         expect("then the game keeps inside them", "88,24 1192x696", GameProbe.safeArea());
+    }
+
+    static final int NOT_LOGGED_IN = 0, SUCCESS = 1, ALREADY_SUBMITTED = 3;
+
+    static void gameServicesGoThroughTheActivity() throws InterruptedException {
+        host.takeCalls();
+        GameProbe.call("progress:StuntRider:100");
+        expect("nothing is submitted for a player who is not signed in", "StuntRider failed NotLoggedIn",
+                GameProbe.completions());
+        expect("the host was only asked whether the player is", List.of("isSignedIn"), host.takeCalls());
+
+        GameProbe.call("signIn");
+        host.signedIn = true;
+        host.answer(true, SUCCESS);
+        expect("the answer waits for the frame", "StuntRider failed NotLoggedIn", GameProbe.completions());
+        GameProbe.frame();
+        expect("then signs the player in", "StuntRider failed NotLoggedIn,signIn ok Success", GameProbe.completions());
+
+        GameProbe.call("progress:StuntRider:100");
+        host.answer(true, SUCCESS);
+        host.answer(true, SUCCESS);  // an SDK that answers twice
+        GameProbe.frame();
+        GameProbe.call("progress:StuntRider:100");
+        host.answer(true, ALREADY_SUBMITTED);  // ok is what the result says, not what the SDK says
+        GameProbe.call("score:HighScore:7");
+        host.answer(false, SUCCESS);
+        GameProbe.frame();
+        expect("each completion runs once, with the host's result",
+                "StuntRider failed NotLoggedIn,signIn ok Success,StuntRider ok Success,"
+                        + "StuntRider failed AchievementAlreadySubmitted,HighScore ok Success",
+                GameProbe.completions());
+        GameProbe.call("showAchievements");
+        GameProbe.call("showLeaderboards");
+        expect("the calls reach the activity with their arguments",
+                List.of("signIn", "isSignedIn", "reportProgress StuntRider 100.0", "isSignedIn", "reportProgress StuntRider 100.0",
+                        "isSignedIn", "reportScore HighScore 7", "showAchievements", "showLeaderboards"),
+                host.takeCalls());
+        check("every completion ran on the game thread inside a frame", GameProbe.rewardsOffTheFrame() == 0);
     }
 
     static void check(String what, boolean ok) {

@@ -103,4 +103,10 @@ public class ContrailActivity extends SDLActivity {
     public int getAge() { return 18; }
 
     public int getPlan() { return 0; }
+
+    // Game services: a build with a sign-in and achievements SDK adds isSignedIn(),
+    // signIn(int request), reportProgress(String achievement, double percent, int request),
+    // reportScore(String leaderboard, long score, int request), showAchievements() and
+    // showLeaderboards(), answering each request with HostBridge.gameServicesDone. Without them
+    // the game keeps its achievements and leaderboard itself, in the save file.
 }

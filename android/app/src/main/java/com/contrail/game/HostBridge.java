@@ -11,6 +11,13 @@ public final class HostBridge {
     /** Hands a message (a method name of the game's receiver, such as "RewardSuccess") to the game. */
     public static native void sendMessage(String method);
 
+    /**
+     * Answers the game-services request numbered request (signIn, reportProgress, reportScore);
+     * result is the game's code: 0 NotLoggedIn, 1 Success, 2 AchievementSubmitFailed,
+     * 3 AchievementAlreadySubmitted, 4 ScoreSubmitFailed.
+     */
+    public static native void gameServicesDone(int request, boolean ok, int result);
+
     /** The screen's safe area, as insets in pixels from each edge (notches, rounded corners). */
     public static native void setSafeArea(int left, int top, int right, int bottom);
 }
