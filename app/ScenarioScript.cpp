@@ -249,6 +249,8 @@ bool Evaluate(const Condition& c, ScriptHooks& hooks, std::string& actual) {
     case Condition::Active:
     case Condition::Inactive: {
       platform::GameObject* g = platform::SceneManager::GetActiveScene().FindPath(c.key);
+      // The host's screens (the rewarded video, the house advert) live in the persistent scene.
+      if (!g) g = platform::Engine::Current().persistentScene().FindPath(c.key);
       if (!g) {
         actual = "no object at that path";
         return false;

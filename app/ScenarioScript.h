@@ -16,7 +16,7 @@
 //   pad LY 0.4 1.5 | pad RT 1             a gamepad stick or trigger held for 1.5 s, or left there
 //     (buttons A B X Y Start Back LB RB LS RS DPadUp DPadDown DPadLeft DPadRight; axes LX LY RX
 //     RY LT RT; they reach the game as the window layer feeds a real gamepad)
-//   expect active PATH | expect inactive PATH
+//   expect active PATH | expect inactive PATH  (the active scene, then the persistent one)
 //   expect text PATH == "01:00"           expect flag levelFinished == true
 //   print flag craftY flag craftSpeed     the flags on one line of the log (info)
 //   screenshot shots/level1.png

@@ -157,6 +157,14 @@ add_test(NAME run_scenario_wheel_video_spin
                  wheel $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/wheel_video_spin.db
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_scenario_wheel_video_spin PROPERTIES LABELS scenario TIMEOUT 120)
+# The game services and the level-end advert from a fresh store with the desktop host, headless:
+# achievements earned by joining and by finishing level 1, the advert skipped, the run on the
+# leaderboard; a second start on the same file still shows them.
+add_test(NAME run_scenario_services_first_level
+         COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; \"$1\" --headless --quiet --autopilot --host desktop:overseas --store \"$2\" --script tests/scenarios/services_first_level.script && exec \"$1\" --headless --quiet --host desktop:overseas --store \"$2\" --script tests/scenarios/services_after_restart.script"
+                 services $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/services_first_level.db
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_services_first_level PROPERTIES LABELS "scenario;services" TIMEOUT 300)
 # The same path by keyboard events only: arrows, Return and Escape.
 add_test(NAME run_scenario_menu_to_level2_by_keys
          COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; exec \"$1\" --headless --quiet --autopilot --store \"$2\" --script tests/scenarios/menu_to_level2_by_keys.script"
