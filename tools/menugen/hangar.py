@@ -82,9 +82,10 @@ def hangar_panel(back_button, hint):
         ui("CraftList", at((0, 1), (220, 10 + SLOTS * 44), (12, -106)), [rounded(PANEL)],
            children=[craft_button(slot) for slot in range(SLOTS)]),
         specs(),
-        button("ButtonBuy", at((0, 0), (190, 64), (856, 104)), "Buy", store("BuyCraft"), key="hangar_buy",
+        # Use on top, where the first-run hint above points.
+        button("ButtonBuy", at((0, 0), (190, 64), (856, 24)), "Buy", store("BuyCraft"), key="hangar_buy",
                color=BUTTON),
-        button("ButtonUse", at((0, 0), (190, 64), (856, 24)), "Use", store("UseCraft"), key="hangar_use"),
+        button("ButtonUse", at((0, 0), (190, 64), (856, 104)), "Use", store("UseCraft"), key="hangar_use"),
         back_button("storebacktomain", (1060, 24)),
         free_coins_button(),
         hint("HintUseCraft", at((0, 0), (250, 56), (826, 190)), "Put this craft into use to fly it",

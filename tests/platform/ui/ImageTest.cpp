@@ -103,6 +103,18 @@ TEST_F(UiTest, SlicedImagesKeepTheirCornersAtAnySize) {
   EXPECT_NEAR(Area(mesh), 20 * 60, 0.01f);
 }
 
+TEST_F(UiTest, ASlicedFrameWithoutItsCentreLeavesTheMiddleOpen) {
+  // A highlight round a 196 x 44 button: borders of 16 sprite pixels at 4 per unit are 4 units.
+  Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Frame", "components": [{"type": "RectTransform", "sizeDelta": [196, 44]},
+      {"type": "Image", "sprite": "generated:rounded", "imageType": "Sliced", "fillCenter": false,
+       "pixelsPerUnitMultiplier": 4}]}]}]})");
+  UiMesh mesh;
+  UiRenderer::BuildMesh(mesh);
+  EXPECT_EQ(mesh.vertices().size(), 8u * 4u);
+  EXPECT_NEAR(Area(mesh), 196 * 44 - (196 - 8) * (44 - 8), 0.01f);
+}
+
 TEST_F(UiTest, AnUnknownSpriteIsReportedWithItsObjectAndField) {
   LogCapture log;
   engine.scenes().LoadNowFromText(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
