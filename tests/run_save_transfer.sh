@@ -1,16 +1,19 @@
 #!/bin/sh
 # Progress carried between stores through the game's own command line:
 #   run_save_transfer.sh CONTRAIL SCRATCH
-# A level flown into store a, exported, imported into a fresh store b, and exported again gives
-# the same document; a foreign file is refused and leaves b as it was.
+# The menu played from a fresh store a (profile, hangar, level 1 by the autopilot), exported
+# without a key left out, imported into a fresh store b, and exported again gives the same
+# document; a file of a newer game is refused and leaves b as it was.
 set -u
 game=$1 dir=$2
 rm -rf "$dir" && mkdir -p "$dir" || exit 1
 fail() { echo "FAILED: $*"; exit 1; }
 
-"$game" --headless --quiet --level 1 --autopilot --store "$dir/a.db" >/dev/null || fail "level 1 run"
-out=$("$game" --store "$dir/a.db" --export-save "$dir/a.json") || fail "export: $out"
+"$game" --headless --quiet --autopilot --store "$dir/a.db" --script tests/scenarios/menu_to_level2_by_taps.script \
+  >/dev/null || fail "the menu run"
+out=$("$game" --store "$dir/a.db" --export-save "$dir/a.json" 2>"$dir/export.err") || fail "export: $out"
 echo "$out"
+[ ! -s "$dir/export.err" ] || fail "the export left keys out: $(cat "$dir/export.err")"
 grep -q '"key": "Coins", "type": "int", "value": [1-9]' "$dir/a.json" || fail "no coins in $(cat "$dir/a.json")"
 out=$("$game" --store "$dir/b.db" --import-save "$dir/a.json") || fail "import: $out"
 echo "$out"
