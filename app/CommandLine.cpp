@@ -36,7 +36,10 @@ std::string CommandLine::Usage() {
          "  --quiet               only warnings and errors on stderr\n"
          "  --level N             open the gameplay scene directly on level N (1..40)\n"
          "  --craft K             with --level: fly craft K (0..11)\n"
-         "  --autopilot           fly the level with the player's controls (also a demo)\n"
+         "  --autopilot           fly the level with the player's controls (also a demo);\n"
+         "                        with --headless and --level, a finished run better than the\n"
+         "                        level's stored replay becomes its replay\n"
+         "  --replay N            headless: fly level N's stored replay again (progress untouched)\n"
          "  --script FILE         run a scenario script; exit 1 when an expectation fails\n"
          "  --report              print one line of JSON about the run at exit\n"
          "  --host none|desktop[:CHANNEL]\n"
@@ -143,6 +146,14 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       host = v;
+    } else if (arg == "--replay") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 1 || n > 40) {
+        error = "--replay expects a level from 1 to 40, got '" + std::string(v) + "'";
+        return false;
+      }
+      replay = n;
     } else if (arg == "--autopilot") {
       autopilot = true;
     } else if (arg == "--report") {
@@ -221,6 +232,20 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
   if (level && !scene.empty()) {
     error = "--level opens the gameplay scene; leave out --scene";
     return false;
+  }
+  if (replay) {
+    // The replay says which level, craft, seed and frame step it was flown with.
+    const char* other = !headless        ? "a window (add --headless)"
+                        : level          ? "--level"
+                        : !scene.empty() ? "--scene"
+                        : autopilot      ? "--autopilot"
+                        : !script.empty() ? "--script"
+                        : fixedDt        ? "--dt"
+                                         : nullptr;
+    if (other) {
+      error = std::string("--replay flies the stored run as it was; leave out ") + other;
+      return false;
+    }
   }
   if (!headless && seconds) {
     error = "--seconds is for --headless runs; a window runs in real time (use --frames)";

@@ -28,6 +28,7 @@ class CommandLine {
   std::optional<int> level;          // open the gameplay scene on this level (1..40)
   std::optional<int> craft;          // with --level: the craft to fly (0..11)
   bool autopilot = false;            // fly the level with the player's controls
+  std::optional<int> replay;         // headless: fly this level's stored replay again
   bool report = false;               // one line of JSON about the run at exit
   std::string host = "none";         // the host of the rewarded videos: none | desktop[:channel]
   std::string screenshot;            // windowed: write the last frame here as PNG

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "app/GameScriptHooks.h"
+#include "app/RecordedHooks.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "missions/TimeCountDown.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -62,11 +65,33 @@ bool RunSession::Prepare(int& exitCode) {
     defaultHooks_ = std::make_unique<GameScriptHooks>();
     hooks_ = defaultHooks_.get();
   }
-  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*hooks_);
+  if (replay_) {
+    player_ = std::make_unique<ReplayPlayer>(std::move(*replay_), *hooks_);
+    replay_.reset();
+  } else if (options_.autopilot && options_.script.empty() && options_.level && options_.headless) {
+    ReplayLog start;
+    start.level = *options_.level;
+    start.craft = options_.craft ? *options_.craft : store.GetInt(progress::keys::PlaneInUse);
+    start.seed = options_.seed;
+    start.dt = options_.dt;
+    start.coinsBefore = coinsBefore_;
+    start.starsBefore = starsBefore_;
+    recorder_ = std::make_unique<ReplayRecorder>(std::move(start));
+    recordedHooks_ = std::make_unique<RecordedHooks>(*hooks_, *recorder_);
+  }
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(recordedHooks_ ? *recordedHooks_ : *hooks_);
   return true;
 }
 
 bool RunSession::BeforeFrame(platform::Engine& engine, float dt) {
+  if (recorder_) recorder_->BeforeDrivers();
+  const bool going = Drive(engine, dt);
+  if (recorder_) recorder_->AfterDrivers();
+  return going;
+}
+
+bool RunSession::Drive(platform::Engine& engine, float dt) {
+  if (player_ && !player_->BeforeFrame()) return false;
   elapsed_ += dt;
   // CONTRAIL_TRACE=1 prints the player craft's position once a second, for writing scripts.
   static const bool trace = std::getenv("CONTRAIL_TRACE") != nullptr;
@@ -121,6 +146,12 @@ std::string RunSession::Report(long long frames, double seconds) const {
 
 int RunSession::Finish(long long frames, double seconds) {
   if (options_.report) std::printf("%s\n", Report(frames, seconds).c_str());
+  if (recorder_ && play::AllCraftCollisionControls::levelFinished && CurrentLevel() == recorder_->log().level) {
+    ReplayLog& log = recorder_->log();
+    log.frames = frames;
+    log.timeLeft = missions::TimeCountDown::_countDownTimeLeft;
+    if (ReplayRecorder::KeepIfBest(log)) platform::SaveStore::Get().Commit();
+  }
   if (!script_) return 0;
   switch (scriptStatus_) {
     case ScenarioScript::Status::Passed:

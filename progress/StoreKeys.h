@@ -86,6 +86,10 @@ inline constexpr std::string_view adss_pause = "adss_pause";                    
 inline constexpr std::string_view adss_gameover = "adss_gameover";                  // int: 1 = request the game-over advertisement
 inline constexpr std::string_view adss_rewardVideo = "adss_rewardVideo";            // int: 1 = request a rewarded video
 
+// Replays
+inline constexpr std::string_view replay = "replay";                                // stem; "replay" + n, string: the best finished run of level n, an input log (app/ReplayLog.h)
+inline constexpr int replayFirst = 1, replayLast = 40;
+
 // Read but never written, so they always read 0.
 inline constexpr std::string_view levelcompletion = "levelcompletion";              // int: read by the briefings
 inline constexpr std::string_view norepeatition = "norepeatition";                  // int: read by the briefings
@@ -161,6 +165,7 @@ inline constexpr KeyKind kVocabulary[] = {
     {adss_pause, StoreKind::Int},
     {adss_gameover, StoreKind::Int},
     {adss_rewardVideo, StoreKind::Int},
+    {replay, StoreKind::String, replayFirst, replayLast},
     {levelcompletion, StoreKind::Int},
     {norepeatition, StoreKind::Int},
     {luggagecompletion, StoreKind::Int},

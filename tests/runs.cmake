@@ -79,6 +79,17 @@ add_test(NAME run_autopilot_pinned_report
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_autopilot_pinned_report PROPERTIES LABELS autopilot TIMEOUT 300)
 
+# A level's best run is kept in the store as a replay; flown again from there it ends in the same
+# report as the run it recorded, and it leaves the stored progress as that run left it.
+foreach(level 1 3 6)
+  add_test(NAME run_replay_level_${level}
+           COMMAND sh -c "rm -f \"$2\" \"$2-wal\" \"$2-shm\"; a=$(\"$1\" --headless --quiet --level $3 --autopilot --report --store \"$2\") || exit 1; b=$(\"$1\" --headless --quiet --replay $3 --report --store \"$2\") || exit 1; echo \"recorded: $a\"; echo \"replayed: $b\"; [ \"$a\" = \"$b\" ] || exit 1; coins=$(echo \"$a\" | sed 's/.*\"coinsAfter\": \\([0-9]*\\).*/\\1/'); printf 'expect store int Coins == %s\\n' \"$coins\" > \"$2.script\"; \"$1\" --headless --quiet --store \"$2\" --script \"$2.script\""
+                   replay $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/replay_level_${level}.db ${level}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_replay_level_${level} PROPERTIES LABELS autopilot TIMEOUT 300)
+endforeach()
+contrail_refused(run_replay_needs_a_stored_run "the store holds no replay of level 5" --headless --store :memory: --replay 5)
+
 # The same arguments give the same run, bit for bit.
 add_test(NAME run_headless_is_repeatable
          COMMAND sh -c "a=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && b=$(\"$1\" --headless --quiet --level 3 --autopilot --report --seed 7 --store :memory:) && echo \"$a\" && [ \"$a\" = \"$b\" ]"

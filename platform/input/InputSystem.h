@@ -38,6 +38,17 @@ class InputSystem : public EngineModule {
   bool ButtonUp(std::string_view name) const;
   void PressButton(std::string_view name);
   void ReleaseButton(std::string_view name);
+  // Every virtual axis that has been written, and every virtual button held, by name (in no
+  // particular order): what a recorder of the controls looks at.
+  template <class F>
+  void ForEachAxis(F&& f) const {
+    for (const auto& [name, value] : axes_) f(std::string_view(name), value);
+  }
+  template <class F>
+  void ForEachHeldButton(F&& f) const {
+    for (const auto& [name, button] : buttons_)
+      if (button.state.held) f(std::string_view(name));
+  }
 
   bool KeyHeld(KeyCode key) const { return Slot(key).held; }
   bool KeyDown(KeyCode key) const { return Slot(key).down; }

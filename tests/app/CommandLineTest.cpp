@@ -64,6 +64,11 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
       {{"--export-save", "a.json", "--import-save", "b.json"}, "--export-save runs alone (with --store); leave out --import-save"},
       {{"--import-save", "b.json", "--level", "2"}, "--import-save runs alone (with --store); leave out --level"},
       {{"--export-save", ""}, "--export-save needs a file path"},
+      {{"--headless", "--replay", "41"}, "--replay expects a level from 1 to 40, got '41'"},
+      {{"--replay", "3"}, "--replay flies the stored run as it was; leave out a window (add --headless)"},
+      {{"--headless", "--replay", "3", "--autopilot"}, "--replay flies the stored run as it was; leave out --autopilot"},
+      {{"--headless", "--replay", "3", "--level", "3"}, "--replay flies the stored run as it was; leave out --level"},
+      {{"--headless", "--replay", "3", "--dt", "0.02"}, "--replay flies the stored run as it was; leave out --dt"},
   };
   for (const Bad& b : cases) {
     CommandLine c;
