@@ -123,11 +123,13 @@ void HouseAdvertScreen::Build() {
     Paint(*Child(*fire, "Core", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {30, h * 0.6f}, .position = {x, 44}}),
           Color::FromBytes(255, 210, 70), "generated:circle");
   }
+  GameObject* waterBomber = Plane(*fire, kLooks[2].plane, 1.0f);
+  // The water falls from under the plane and trails behind it as it flies on.
   for (int i = 0; i < 5; ++i) {
-    Paint(*Child(*fire, "Water", {.size = {18, 26}, .position = {-20.0f + 14.0f * i, 20.0f - 26.0f * i}}),
+    Paint(*Child(*waterBomber, "Water", {.size = {18, 26}, .position = {10.0f - 16.0f * i, -40.0f - 26.0f * i}}),
           Color::FromBytes(120, 190, 255, 220), "generated:circle");
   }
-  pictures_.push_back({fire, Plane(*fire, kLooks[2].plane, 1.0f)});
+  pictures_.push_back({fire, waterBomber});
 
   headline_ = Label(*Child(*panel, "Headline", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {800, 48}, .position = {0, -410}}),
                     36, platform::TextAnchor::MiddleCenter, true);
