@@ -11,6 +11,7 @@
 #include "app/GameSetup.h"
 #include "app/RunSession.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameLimiter.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/EventPump.h"
@@ -19,6 +20,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/UiRenderer.h"
+#include "progress/StoreKeys.h"
 
 namespace contrail {
 namespace {
@@ -44,7 +46,10 @@ int WindowedRunner::Run() {
   platform::WindowOptions windowOptions;
   windowOptions.width = options_.width;
   windowOptions.height = options_.height;
-  windowOptions.fullscreen = options_.fullscreen;
+  // The window opens as the player left it (F11 / Alt+Enter), or fullscreen when asked for.
+  platform::SaveStore& store = platform::SaveStore::Get();
+  int fullscreenSetting = store.GetInt(progress::keys::fullscreen);
+  windowOptions.fullscreen = options_.fullscreen || fullscreenSetting == 1;
   // A run that stops by itself (tests, screenshots) need not wait for the display's refresh.
   windowOptions.vsync = !options_.frames;
   std::string error;
@@ -82,6 +87,9 @@ int WindowedRunner::Run() {
       Uint64 last = SDL_GetPerformanceCounter();
       const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
       float dt = 1.0f / 60.0f;
+      // The frame-rate setting holds a run that the player plays; runs that stop by themselves
+      // (tests, screenshots) go as fast as they can.
+      platform::FrameLimiter limiter = platform::FrameLimiter::System();
       for (;;) {
         if (options_.frames && frame >= *options_.frames) break;
         pump.Poll(engine);
@@ -108,6 +116,15 @@ int WindowedRunner::Run() {
           render.ReadPixels(shotWidth, shotHeight, shot);
         window.SwapBuffers();
         if (engine.quitRequested()) break;
+        if (pump.TakeFullscreenToggle()) store.SetInt(progress::keys::fullscreen, window.fullscreen() ? 0 : 1);
+        if (const int wanted = store.GetInt(progress::keys::fullscreen); wanted != fullscreenSetting) {
+          fullscreenSetting = wanted;
+          window.SetFullscreen(wanted == 1);
+        }
+        if (!options_.frames) {
+          limiter.SetCap(store.GetInt(progress::keys::frameCap));
+          limiter.Wait();
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<float>(static_cast<double>(now - last) / ticks);
         last = now;

@@ -3,22 +3,29 @@
 #include "flight/AeroplaneController.h"
 #include "platform/core/Mathf.h"
 #include "platform/input/Input.h"
+#include "progress/StoreKeys.h"
 
 namespace flight {
 
 using platform::Input;
 using platform::Mathf;
 
-
 REGISTER_COMPONENT(AeroplaneUserControl4Axis) {}
 
 void AeroplaneUserControl4Axis::Awake() { m_Aeroplane = GetComponent<AeroplaneController>(); }
 
+void AeroplaneUserControl4Axis::Start() {
+  namespace keys = progress::keys;
+  rollResponse = AxisResponse::FromStore(keys::rollSensitivity, keys::rollDeadZone);
+  pitchResponse = AxisResponse::FromStore(keys::pitchSensitivity, keys::pitchDeadZone, keys::invertPitch);
+  yawResponse = AxisResponse::FromStore(keys::yawSensitivity, keys::yawDeadZone);
+}
+
 void AeroplaneUserControl4Axis::FixedUpdate() {
-  float roll = Input::GetAxis("Mouse X");
-  float pitch = Input::GetAxis("Mouse Y");
+  float roll = rollResponse.Apply(Input::GetAxis("Mouse X"));
+  float pitch = pitchResponse.Apply(Input::GetAxis("Mouse Y"));
   m_AirBrakes = Input::GetButton("Fire1");
-  m_Yaw = Input::GetAxis("Horizontal");
+  m_Yaw = yawResponse.Apply(Input::GetAxis("Horizontal"));
   m_Throttle = Input::GetAxis("Vertical");
   AdjustInputForMobileControls(roll, pitch, m_Throttle);
   if (AeroplaneController* plane = m_Aeroplane) plane->Move(roll, pitch, m_Yaw, m_Throttle, m_AirBrakes);

@@ -298,22 +298,8 @@ void MainMenu::AllButtonControls(const std::string& btn_Name) {
 
   if (MenuSceneButton(btn_Name) || SchemeButton(btn_Name)) return;
 
-  platform::SaveStore& store = platform::SaveStore::Get();
   if (btn_Name == "pause") {
-    if (state::LevelState::LevelOver()) return;  // no pause over a crash or an ended level
-    SetBack("panelPause");
-    currentState = MainMenuState::PauseScreen;
-    SetSlider(sensitivityControls, controlValue);
-    SetSlider(musicBarControls, musicValue);
-    SetSlider(soundBarcontrols, store.GetFloat(keys::sound));
-    SetSlider(musicBarControls, store.GetFloat(keys::music));
-    SetSlider(sensitivityControls, store.GetFloat(keys::control));
-    store.SetInt(keys::adss_clear, 1);
-    SetActive(_hudManager, false);
-    SetActive(panelPause, true);
-    MarkScheme(controlsNo);
-    platform::AudioListener::volume = 0;
-    platform::Time::SetTimeScale(0);
+    PauseGame();
   } else if (btn_Name == "resume") {
     currentState = MainMenuState::PlayScreen;
     SetBack("panelGamePlay");
@@ -357,6 +343,25 @@ void MainMenu::AllButtonControls(const std::string& btn_Name) {
     if (speedUpToggle) speedUpToggle->SpeedUp();
     speedUpCounter = speedUpToggle ? speedUpToggle->speedUpCounter : speedUpCounter;
   }
+}
+
+bool MainMenu::PauseGame() {
+  if (state::LevelState::LevelOver()) return false;  // no pause over a crash or an ended level
+  platform::SaveStore& store = platform::SaveStore::Get();
+  SetBack("panelPause");
+  currentState = MainMenuState::PauseScreen;
+  SetSlider(sensitivityControls, controlValue);
+  SetSlider(musicBarControls, musicValue);
+  SetSlider(soundBarcontrols, store.GetFloat(keys::sound));
+  SetSlider(musicBarControls, store.GetFloat(keys::music));
+  SetSlider(sensitivityControls, store.GetFloat(keys::control));
+  store.SetInt(keys::adss_clear, 1);
+  SetActive(_hudManager, false);
+  SetActive(panelPause, true);
+  MarkScheme(controlsNo);
+  platform::AudioListener::volume = 0;
+  platform::Time::SetTimeScale(0);
+  return true;
 }
 
 void MainMenu::NextLevel() {

@@ -131,6 +131,10 @@ class MainMenu : public platform::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Losing the focus (unless "playUnfocused" is set) or going to the background silences every
+  // sound and pauses a level in flight, so coming back finds the pause panel.
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
 
   // The button dispatcher; a name without a case does nothing after the click sound.
   void AllButtonControls(const std::string& btn_Name);
@@ -182,6 +186,10 @@ class MainMenu : public platform::Component {
   void SetSlider(const platform::Ref<platform::Slider>& slider, float value);
   float SliderValue(const platform::Ref<platform::Slider>& slider) const;
   void NextLevel();
+  // The pause of the pause button, without its click; false when nothing can be paused.
+  bool PauseGame();
+  void Away(bool& reason, bool away);
+  bool unfocused_ = false, inBackground_ = false;
   // Runs action when a rewarded video has been watched; nothing otherwise.
   void AfterVideo(void (MainMenu::*action)());
   void RewardNextLevel();

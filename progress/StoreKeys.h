@@ -71,6 +71,27 @@ inline constexpr std::string_view ChooseControls = "ChooseControls";            
 inline constexpr std::string_view controlInfo = "controlInfo";                      // int: copy of "ChooseControls"
 inline constexpr std::string_view lang = "lang";                                    // string: text language, "zh" or "en"
 
+// Comfort settings of the second settings page. Each reads 0 (or empty) for "as it always was".
+inline constexpr std::string_view invertPitch = "invertPitch";                      // int: 1 = pulling back lowers the nose
+inline constexpr std::string_view pitchSensitivity = "pitchSensitivity";            // float: -1..1, the axis is scaled by 2 to this power (0: x1)
+inline constexpr std::string_view rollSensitivity = "rollSensitivity";              // float: -1..1, as pitchSensitivity
+inline constexpr std::string_view yawSensitivity = "yawSensitivity";                // float: -1..1, as pitchSensitivity
+inline constexpr std::string_view pitchDeadZone = "pitchDeadZone";                  // float: 0..0.5 of the axis' travel ignored around the centre
+inline constexpr std::string_view rollDeadZone = "rollDeadZone";                    // float: 0..0.5, as pitchDeadZone
+inline constexpr std::string_view yawDeadZone = "yawDeadZone";                      // float: 0..0.5, as pitchDeadZone
+inline constexpr std::string_view keyBinding = "keyBinding";                        // stem; "keyBinding" + n, string: key name of bindable action n, empty = the default
+inline constexpr std::string_view padBinding = "padBinding";                        // stem; "padBinding" + n, string: gamepad button of action n ("Gamepad A"), empty = the default
+inline constexpr int bindingFirst = 1, bindingLast = 17;                             // the bindable actions (progress/BindableActions.h)
+inline constexpr std::string_view tiltPreset = "tiltPreset";                        // int: tilt neutral, 0 the hold when steering starts, 1 sitting, 2 lying, 3 standing, 4 calibrated
+inline constexpr std::string_view tiltNeutralX = "tiltNeutralX";                    // float: the calibrated neutral hold, gravity in screen axes (g), x
+inline constexpr std::string_view tiltNeutralY = "tiltNeutralY";                    // float: y of the calibrated hold
+inline constexpr std::string_view tiltNeutralZ = "tiltNeutralZ";                    // float: z of the calibrated hold
+inline constexpr std::string_view hudScale = "hudScale";                            // int: size of the flight HUD in percent, 80..140 (0: 100)
+inline constexpr std::string_view colorBlind = "colorBlind";                        // int: 1 = targets, rings and the arrow in the colour-blind-safe palette with shape cues
+inline constexpr std::string_view frameCap = "frameCap";                            // int: frames per second at most, 30 or 60 (0: unlimited)
+inline constexpr std::string_view fullscreen = "fullscreen";                        // int: 1 = the desktop window fills the screen (F11, Alt+Enter)
+inline constexpr std::string_view playUnfocused = "playUnfocused";                  // int: 1 = the desktop game keeps playing when its window loses the focus
+
 // Hints, notices and services
 inline constexpr std::string_view tutorial = "tutorial";                            // stem; "tutorial" + n, int: 1 = menu hint n done
 inline constexpr int tutorialFirst = 1, tutorialLast = 4;

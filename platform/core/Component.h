@@ -56,6 +56,10 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnGUI() {}
+  // The window gained or lost the input focus (desktop), and the application went to the
+  // background or came back (phones). Sent to every active, enabled component, started or not.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   template <class T>
   T* GetComponent() const;

@@ -57,12 +57,29 @@ void Engine::RemoveModule(EngineModule* module) {
   modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end());
 }
 
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+  // Handlers may activate or destroy objects: walk a snapshot and skip what has gone meanwhile.
+  std::vector<Ref<Component>> snapshot;
+  snapshot.reserve(live_.size());
+  for (Component* c : live_)
+    if (c) snapshot.emplace_back(c);
+  for (auto& ref : snapshot)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) f(*c);
+}
+
 void Engine::NotifyPause(bool paused) {
+  ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
   for (EngineModule* m : modules_) m->PauseChanged(paused);
 }
 
 void Engine::NotifyLowMemory() {
   for (EngineModule* m : modules_) m->LowMemory();
+}
+
+void Engine::NotifyFocus(bool focused) {
+  ForEachActiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+  for (EngineModule* m : modules_) m->FocusChanged(focused);
 }
 
 void Engine::Quit() {

@@ -67,8 +67,11 @@ class Engine {
     return nullptr;
   }
 
-  // Pausing is time scale 0; modules are told so the store can commit and sound can stop.
+  // The application going to the background (paused) or coming back, and the window losing or
+  // gaining the focus: components hear of it first (the game pauses itself), then the modules
+  // (the store commits, sound stops while in the background).
   void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
   void Quit();
   bool quitRequested() const { return quitRequested_; }
   // The system is short of memory (a phone's warning): modules drop caches they can refill.
@@ -125,6 +128,8 @@ class Engine {
   };
 
   void RunStarts();
+  template <class F>
+  void ForEachActiveComponent(F&& f);
   void RunDelayedCalls();
   void ResumeRoutines(RoutineWait kind);
   void ResumeRoutine(RoutineEntry& entry);

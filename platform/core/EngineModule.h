@@ -12,7 +12,8 @@ class EngineModule {
   virtual void Render() {}                             // draw the cameras
   virtual void EndFrame() {}                           // after deferred destroys: commit the store
   virtual void SceneChanging() {}                      // before the old scene goes away
-  virtual void PauseChanged(bool /*paused*/) {}
+  virtual void PauseChanged(bool /*paused*/) {}      // the application went to the background or came back
+  virtual void FocusChanged(bool /*focused*/) {}     // the window gained or lost the input focus
   virtual void Quitting() {}
   virtual void LowMemory() {}  // the system is short of memory: drop what can be made again
 };

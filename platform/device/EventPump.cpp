@@ -27,7 +27,12 @@ int MouseButton(Uint8 sdlButton) {
   }
 }
 
-Vector2 MousePoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height() - y)}; }
+// SDL reports the mouse in window coordinates, which on HiDPI screens are points, not the pixels
+// that are drawn (and that the UI hit-tests).
+Vector2 MousePoint(const Window* window, int x, int y) {
+  const float scale = window ? window->pixelsPerPoint() : 1.0f;
+  return {static_cast<float>(x) * scale, static_cast<float>(Screen::height()) - static_cast<float>(y) * scale};
+}
 
 const char* AxisName(int axis) {
   switch (axis) {
@@ -158,6 +163,8 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
       engine.NotifyLowMemory();
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.NotifyFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.NotifyFocus(true);
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
         if (window_)
           window_->RefreshSize();
@@ -168,6 +175,11 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) break;  // held keys give one down edge
+      const SDL_Keycode sym = event.key.keysym.sym;
+      if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))) {
+        if (event.type == SDL_KEYDOWN) fullscreenToggle_ = true;
+        break;
+      }
       const KeyCode key = KeyFromSdl(event.key.keysym.sym);
       if (key != KeyCode::None) Input::FeedKey(key, event.type == SDL_KEYDOWN);
       break;
@@ -177,12 +189,12 @@ void EventPump::Handle(const SDL_Event& event, Engine& engine) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the touch itself is fed
-      Input::FeedMouseMove(MousePoint(event.motion.x, event.motion.y));
+      Input::FeedMouseMove(MousePoint(window_, event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      Input::FeedMouseMove(MousePoint(event.button.x, event.button.y));
+      Input::FeedMouseMove(MousePoint(window_, event.button.x, event.button.y));
       Input::FeedMouseButton(MouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEWHEEL: {

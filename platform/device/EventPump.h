@@ -1,5 +1,6 @@
 #pragma once
-// Turns SDL's events into the game's input: keys, mouse (y up from the bottom-left), wheel, typed
+// Turns SDL's events into the game's input: keys, mouse (in drawn pixels, y up from the
+// bottom-left, also on HiDPI screens where the window counts in points), wheel, typed
 // text, touches (in pixels), the accelerometer (in g) and game controllers, whose sticks and
 // triggers become the virtual axes "Gamepad LX", "Gamepad LY", "Gamepad RX", "Gamepad RY"
 // (-1..1, up and right positive) and "Gamepad LT", "Gamepad RT" (0..1), and whose face and menu
@@ -8,9 +9,10 @@
 // "Gamepad DPadUp", "Gamepad DPadDown", "Gamepad DPadLeft", "Gamepad DPadRight". Controllers
 // plugged in or pulled out while the game runs are opened and closed as they come and go. Window size changes go to the window (and so to
 // platform::Screen); a close request or the app being ended asks the engine to quit; the app
-// going to the background tells the engine's modules (the store commits, the renderer lets go of
-// its GL objects, which it makes again for the next frame drawn after the app comes back), and the
-// system's low-memory warning has them drop what they can make again.
+// going to the background or the window losing the focus tells the engine (the game pauses, the
+// store commits; in the background the renderer lets go of its GL objects, which it makes again
+// for the next frame drawn after the app comes back), and the system's low-memory warning has the
+// modules drop what they can make again.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -41,6 +43,13 @@ class EventPump {
   void Handle(const SDL_Event& event, Engine& engine);
 
   bool quitRequested() const { return quit_; }
+  // F11 and Alt+Enter ask for the window to switch between windowed and fullscreen; the keys do
+  // not reach the game. True once per request.
+  bool TakeFullscreenToggle() {
+    const bool asked = fullscreenToggle_;
+    fullscreenToggle_ = false;
+    return asked;
+  }
   // Rumbles every open controller; false when none can.
   bool Rumble(float strength, int milliseconds);
 
@@ -54,6 +63,7 @@ class EventPump {
 
   Window* window_;
   bool quit_ = false;
+  bool fullscreenToggle_ = false;
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   _SDL_Sensor* accelerometer_ = nullptr;
   std::map<std::int64_t, int> touchIds_;

@@ -39,6 +39,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720, flags);
   if (!window_) {
@@ -92,6 +93,9 @@ void Window::SetFullscreen(bool fullscreen) {
 void Window::RefreshSize() {
   if (!window_) return;
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  pixelsPerPoint_ = pointsWide > 0 ? static_cast<float>(width_) / static_cast<float>(pointsWide) : 1.0f;
   Screen::SetSize(width_, height_);
 }
 

@@ -14,6 +14,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;  // desktop-sized borderless fullscreen
   bool resizable = true;
+  bool highDpi = true;  // draw at the screen's own pixel density
   bool vsync = true;
 };
 
@@ -37,6 +38,8 @@ class Window {
   void RefreshSize();
   int width() const { return width_; }
   int height() const { return height_; }
+  // Drawn pixels per window coordinate: 1, or 2 on a HiDPI screen.
+  float pixelsPerPoint() const { return pixelsPerPoint_; }
 
   SDL_Window* sdlWindow() const { return window_; }
   // "OpenGL ES 3.2 Mesa ..." of the context.
@@ -49,6 +52,7 @@ class Window {
   bool ownsVideo_ = false;
   int width_ = 0;
   int height_ = 0;
+  float pixelsPerPoint_ = 1;
   std::string glVersion_;
 };
 

@@ -13,7 +13,9 @@ REGISTER_COMPONENT(TiltInput) {
       .Field("useVertical", &TiltInput::useVertical)
       .Field("fullTiltAngle", &TiltInput::fullTiltAngle)
       .Field("sensitivity", &TiltInput::sensitivity)
-      .Method("Calibrate", &TiltInput::Calibrate);
+      .Field("calibrateOnEnable", &TiltInput::calibrateOnEnable)
+      .Method("Calibrate", &TiltInput::Calibrate)
+      .Method("Recentre", &TiltInput::Recentre);
 }
 
 float TiltInput::SidewaysAngle(Vector3 g) {
@@ -22,21 +24,20 @@ float TiltInput::SidewaysAngle(Vector3 g) {
 
 float TiltInput::ForwardAngle(Vector3 g) { return std::atan2(g.y, -g.z) * Mathf::Rad2Deg; }
 
-void TiltInput::Calibrate() { neutralForward_ = ForwardAngle(Input::acceleration()); }
+void TiltInput::Calibrate() { calibration_.SetNeutral(TiltCalibration::HoldAt(ForwardAngle(Input::acceleration()))); }
 
-void TiltInput::OnEnable() { Calibrate(); }
+void TiltInput::Recentre() { calibration_.SetNeutral(Input::acceleration()); }
+
+void TiltInput::OnEnable() {
+  if (calibrateOnEnable) Calibrate();
+}
 
 void TiltInput::Update() {
   if (fullTiltAngle <= 0) return;
-  const Vector3 g = Input::acceleration();
+  const Vector3 g = calibration_.Apply(Input::acceleration());
   auto axis = [&](float degrees) { return Mathf::Clamp(degrees / fullTiltAngle * sensitivity, -1.0f, 1.0f); };
   if (useHorizontal) Input::SetAxis(horizontalAxisName, axis(SidewaysAngle(g)));
-  if (useVertical) {
-    float forward = ForwardAngle(g) - neutralForward_;
-    if (forward > 180) forward -= 360;
-    if (forward < -180) forward += 360;
-    Input::SetAxis(verticalAxisName, axis(forward));
-  }
+  if (useVertical) Input::SetAxis(verticalAxisName, axis(ForwardAngle(g)));
 }
 
 void TiltInput::OnDisable() {

@@ -9,6 +9,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/store/SaveStore.h"
 #include "platform/ui/Scrollbar.h"
 
 using namespace platform;
@@ -70,6 +71,69 @@ TEST_F(Steering, EachStepReadsTheNamedAxesAndButton) {
   EXPECT_FLOAT_EQ(plane->YawInput(), -1);
   EXPECT_FLOAT_EQ(plane->ThrottleInput(), 1);
   EXPECT_TRUE(plane->AirBrakes());
+}
+
+TEST(AxisResponse, DeadZoneAndSensitivityShapeTheAxis) {
+  struct Case {
+    float sensitivity, deadZone;
+    float in, out;
+  } cases[] = {
+      {0, 0, 0.37f, 0.37f},       // the defaults leave the axis alone
+      {0, 0, 1.7f, 1.7f},         // also beyond full travel
+      {0, 0.2f, 0.2f, 0},         // inside the dead zone
+      {0, 0.2f, -0.15f, 0},
+      {0, 0.2f, 0.6f, 0.5f},      // the rest of the travel rescaled: (0.6 - 0.2) / 0.8
+      {0, 0.2f, -1, -1},          // full deflection stays full
+      {1, 0, 0.3f, 0.6f},         // x2
+      {1, 0, 0.8f, 1},            // x2, saturated at full deflection
+      {-1, 0, 0.8f, 0.4f},        // x0.5
+      {-1, 0, -1, -0.5f},         // x0.5 never reaches full deflection
+      {0.5f, 0, 0.5f, 0.70711f},  // x1.414
+      {1, 0.5f, 0.75f, 1},        // (0.75 - 0.5) / 0.5 = 0.5, x2
+      {3, 0.9f, 0.75f, 1},        // settings out of range are clamped: x2, dead zone 0.5
+  };
+  for (const Case& c : cases) {
+    const flight::AxisResponse r = flight::AxisResponse::FromSettings(c.sensitivity, c.deadZone, false);
+    EXPECT_NEAR(r.Apply(c.in), c.out, 1e-4) << "sensitivity " << c.sensitivity << ", dead zone " << c.deadZone
+                                            << ", axis " << c.in;
+    EXPECT_NEAR(flight::AxisResponse::FromSettings(c.sensitivity, c.deadZone, true).Apply(c.in), -c.out, 1e-4);
+  }
+}
+
+class ComfortSteering : public FlightScene {};
+
+// The stored settings reach the craft: inversion flips pitch and nothing else, and each axis has
+// its own dead zone and sensitivity.
+TEST_F(ComfortSteering, StoredSettingsShapeEachAxisOnItsOwn) {
+  SaveStore& store = SaveStore::Get();
+  store.SetInt("invertPitch", 1);
+  store.SetFloat("yawSensitivity", -1);
+  store.SetFloat("rollDeadZone", 0.5f);
+  Load(flighttest::kCraftScene);
+  Input::SetAxis("Mouse X", 0.75f);   // (0.75 - 0.5) / 0.5 = 0.5 of 80 degrees: a 40 degree bank
+  Input::SetAxis("Mouse Y", -0.25f);  // inverted: +20 degrees
+  Input::SetAxis("Horizontal", -1);   // x0.5
+  Input::SetAxis("Vertical", 0.4f);
+  Steps(1);
+  EXPECT_NEAR(plane->RollInput(), 40 * Mathf::Deg2Rad, 1e-3);
+  EXPECT_NEAR(plane->PitchInput(), 20 * Mathf::Deg2Rad, 1e-3);
+  EXPECT_FLOAT_EQ(plane->YawInput(), -0.5f);
+  EXPECT_FLOAT_EQ(plane->ThrottleInput(), 0.4f);
+
+  // Inversion alone: only the pitch command changes sign.
+  store.SetFloat("yawSensitivity", 0);
+  store.SetFloat("rollDeadZone", 0);
+  for (int invert : {0, 1}) {
+    store.SetInt("invertPitch", invert);
+    Load(flighttest::kCraftScene);
+    Input::SetAxis("Mouse X", 0.25f);
+    Input::SetAxis("Mouse Y", 0.25f);
+    Input::SetAxis("Horizontal", 0.5f);
+    Steps(1);
+    EXPECT_NEAR(plane->RollInput(), 20 * Mathf::Deg2Rad, 1e-3);
+    EXPECT_NEAR(plane->PitchInput(), (invert ? -20 : 20) * Mathf::Deg2Rad, 1e-3) << "invert " << invert;
+    EXPECT_FLOAT_EQ(plane->YawInput(), 0.5f);
+  }
 }
 
 // The gameplay HUD's throttle bar with the craft parked at runway height.

@@ -7,6 +7,11 @@
 
 #include <unistd.h>
 
+#include <SDL2/SDL.h>
+
+#include "app/StoreCommitter.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/device/EventPump.h"
 #include "flight/SpeedUpToggle.h"
 #include "frontend/GameDataManager.h"
 #include "frontend/MobileBackButton.h"
@@ -147,6 +152,76 @@ TEST_F(GameplayButtonsTest, PauseAndResume) {
   EXPECT_FALSE(Active("Pause"));
   EXPECT_FALSE(Active("Canvas/ImageJoyStickControl"));
   EXPECT_FLOAT_EQ(platform::AudioListener::volume, 0.6f);
+}
+
+// Leaving the game: the window losing the focus (unless the player keeps playing unfocused) or
+// the phone sending the game to the background pauses a level in flight, silences every sound
+// and commits the store; coming back finds the pause panel.
+TEST_F(GameplayButtonsTest, LeavingTheGamePausesSilencesAndCommits) {
+  const fs::path file = root_ / "save.db";
+  ASSERT_TRUE(store().OpenFile(file.string()));
+  contrail::StoreCommitter committer;
+  engine.AddModule(&committer);
+  platform::EventPump pump;
+  auto windowEvent = [&](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    pump.Handle(e, engine);
+  };
+  auto appEvent = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    pump.Handle(e, engine);
+  };
+  struct Case {
+    const char* name;
+    int playUnfocused;
+    bool background;
+    bool pauses;
+  } cases[] = {{"focus lost", 0, false, true}, {"focus lost, playing unfocused", 1, false, false},
+               {"background, playing unfocused", 1, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    MainMenu::currentState = MainMenuState::PlayScreen;
+    store().SetInt("playUnfocused", c.playUnfocused);
+    store().SetInt("adss_clear", 0);
+    Frame();
+    store().SetInt("Coins", 77);  // written after the frame's commit
+    ASSERT_GT(store().unsavedChanges(), 0u);
+    if (c.background) appEvent(SDL_APP_WILLENTERBACKGROUND);
+    else windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(store().unsavedChanges(), 0u);
+    EXPECT_EQ(store().StoredInt("Coins"), 77);
+    EXPECT_EQ(Active("Pause"), c.pauses);
+    EXPECT_EQ(platform::Time::timeScale(), c.pauses ? 0 : 1);
+    EXPECT_EQ(platform::AudioListener::pause, c.pauses);
+    EXPECT_EQ(store().StoredInt("adss_clear"), c.pauses ? 1 : 0);  // the pause's own write is committed too
+    for (int i = 0; i < 3; ++i) Frame();
+    if (c.background) appEvent(SDL_APP_DIDENTERFOREGROUND);
+    else windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    EXPECT_FALSE(platform::AudioListener::pause);
+    EXPECT_EQ(Active("Pause"), c.pauses);  // still paused: the player resumes
+    EXPECT_EQ(MainMenu::currentState, c.pauses ? MainMenuState::PauseScreen : MainMenuState::PlayScreen);
+    if (c.pauses) Press("resume");
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+  }
+
+  // An open pause panel or an ended level is left as it is; the sound still stops.
+  Start();
+  MainMenu::currentState = MainMenuState::PlayScreen;
+  store().SetInt("playUnfocused", 0);
+  play::AllCraftCollisionControls::levelFinished = true;
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(Active("Pause"));
+  EXPECT_TRUE(platform::AudioListener::pause);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_FALSE(platform::AudioListener::pause);
+  play::AllCraftCollisionControls::levelFinished = false;
+  engine.RemoveModule(&committer);
+  store().OpenMemory();
 }
 
 TEST_F(GameplayButtonsTest, BackKeyFollowsThePanelThatIsUp) {

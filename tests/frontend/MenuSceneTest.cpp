@@ -10,6 +10,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "progress/LocalizationText.h"
 #include "tests/frontend/MenuTestScene.h"
 
 namespace frontend {
@@ -430,6 +432,67 @@ TEST_F(MenuSceneTest, ExitWheelAndBadges) {
   Tap(std::string(kMain) + "/ButtonExit");
   Tap(std::string(kExit) + "/Dialog/ButtonYes");
   EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace
+}  // namespace frontend
+
+namespace frontend {
+namespace {
+
+// The second settings page: reached from the first and back, each widget storing its key the
+// moment it changes and showing the stored value when the page opens; leaving the settings
+// closes it, so they open on the first page again.
+TEST_F(MenuSceneTest, TheSecondSettingsPageStoresEachSetting) {
+  constexpr const char* kPage = "Canvas/PanelSettings2";
+  store().SetInt("hudScale", 120);
+  store().SetInt("frameCap", 30);
+  OpenReturning();
+  Tap(std::string(kMain) + "/ButtonSettings");
+  EXPECT_FALSE(Shown(kPage));
+  Tap(std::string(kSettings) + "/ButtonMore");
+  EXPECT_TRUE(Shown(kPage));
+  EXPECT_FALSE(Shown(std::string(kSettings) + "/SoundSlider"));
+  EXPECT_TRUE(Shown(std::string(kPage) + "/TabControls"));
+  EXPECT_FALSE(Shown(std::string(kPage) + "/TabDisplay"));
+
+  const std::string controls = std::string(kPage) + "/TabControls/";
+  auto slider = [&](const std::string& row) -> platform::Slider& {
+    return *Object(row + "/Slider").GetComponent<platform::Slider>();
+  };
+  auto text = [&](const std::string& path) { return Object(path).GetComponent<platform::Text>()->text; };
+  slider(controls + "PitchSensitivity").SetValue(1);
+  EXPECT_FLOAT_EQ(store().GetFloat("pitchSensitivity"), 1);
+  EXPECT_EQ(text(controls + "PitchSensitivity/Value"), "x2.0");
+  slider(controls + "YawDeadZone").SetValue(0.25f);
+  EXPECT_FLOAT_EQ(store().GetFloat("yawDeadZone"), 0.25f);
+  EXPECT_EQ(text(controls + "YawDeadZone/Value"), "25%");
+  Object(controls + "InvertPitch/Toggle").GetComponent<platform::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(store().GetInt("invertPitch"), 1);
+
+  Tap(std::string(kPage) + "/TabButtonDisplay");
+  const std::string display = std::string(kPage) + "/TabDisplay/";
+  EXPECT_FLOAT_EQ(slider(display + "HudScale").value(), 120);  // as stored
+  EXPECT_EQ(text(display + "HudScale/Value"), "120%");
+  slider(display + "HudScale").SetValue(100);
+  EXPECT_FALSE(store().HasKey("hudScale") && store().GetInt("hudScale") != 0);  // 100 % is stored as "default"
+  EXPECT_EQ(text(display + "FrameCap/Choice/Value"), *progress::LocalizationText::TextFor("settings2_fps_30"));
+  for (int expected : {0, 60, 30}) {
+    Tap(display + "FrameCap/Choice");
+    EXPECT_EQ(store().GetInt("frameCap"), expected);
+  }
+
+  Tap(std::string(kPage) + "/ButtonBack");
+  EXPECT_FALSE(Shown(kPage));
+  EXPECT_TRUE(Shown(std::string(kSettings) + "/SoundSlider"));
+  Tap(std::string(kSettings) + "/ButtonMore");
+  EXPECT_TRUE(Shown(std::string(kPage) + "/TabControls"));  // the first tab again
+  Escape();  // the back key leaves the settings from either page
+  EXPECT_FALSE(Shown(kPage));
+  EXPECT_FALSE(Shown(kSettings));
+  Tap(std::string(kMain) + "/ButtonSettings");
+  EXPECT_FALSE(Shown(kPage));
+  EXPECT_TRUE(Shown(std::string(kSettings) + "/SoundSlider"));
 }
 
 }  // namespace

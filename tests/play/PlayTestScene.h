@@ -35,6 +35,7 @@ class PlayTestScene : public ::testing::Test {
     // Shared state outlives scenes; every test starts from a fresh game.
     state::GameState::Reset();
     platform::AudioListener::volume = 1;
+    platform::AudioListener::pause = false;
     platform::Time::SetTimeScale(1);
   }
 

@@ -5,6 +5,7 @@ import daily_reward
 import hangar
 import wheel
 import services
+import settings2
 from ui import (BUTTON, BUTTON_DARK, BUTTON_RED, CARD, DIM_TEXT, HOT, PANEL, PANEL_SOLID, TEXT, action, at, button,
                 comp, fill_bar, image, input_field, label, obj, panel, rect, rounded, set_active, shade, slider,
                 stretch, text, title, ui)
@@ -310,7 +311,13 @@ def settings_panel():
                [set_active(PRIVACY_SETTING, True)], key="settings_privacy", color=BUTTON_DARK),
         button("ButtonBack", at((0.5, 0), (200, 60), (220, 24), (0.5, 0)), "Back", menu("backtomain"), key="back"),
     ]
-    return panel("PanelSettings", at((0.5, 0.5), (760, 500)), kids)
+    # The second page is drawn over this one (and over the scheme marks); going back, or leaving the
+    # settings, shows this one again.
+    first_page = [f"{SETTINGS}/{k['name']}" for k in kids]
+    kids += [settings2.first_page_button(SETTINGS), ui("Page1", stretch())]
+    pages = comp("PanelPages", pages=[f"{SETTINGS}/Page1", settings2.paths(C)["page"]],
+                 firstPageObjects=first_page + [f"{SETTINGS}/ButtonMore"])
+    return panel("PanelSettings", at((0.5, 0.5), (760, 500)), kids, extra=[pages])
 
 
 def scheme_marks():
@@ -437,7 +444,7 @@ def canvas():
                              "backtomodefromfreeflightmode"),
                  mode_detail("PanelCoinsGrab", "Coins Grab", "mode_coins_grab", "mode_coins_grab_info", 40,
                              "backtomodefromcoinsgrabmode"),
-                 settings_panel(), *scheme_marks(), exit_panel(), wheel.wheel_panel(), profile_panel(),
+                 settings_panel(), *scheme_marks(), settings2.page(C, SETTINGS, MENU), exit_panel(), wheel.wheel_panel(), profile_panel(),
                  profile_entry_panel(), daily_reward.calendar_panel(), *services.panels(), *privacy_panels(), loading_panel(), focus_frame()]
     return obj(C, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=1),
                               comp("FocusNavigator", highlight=f"{C}/FocusFrame", firstSelected=FIRST_SELECTED)],
@@ -448,7 +455,8 @@ def canvas():
 FIRST_SELECTED = [f"{PRIVACY}/Notice/ButtonAgree", f"{ENTRY}/Form/ButtonSkip", f"{EXIT}/Dialog/ButtonNo",
                   f"{MAIN}/ButtonPlay", f"{HANGAR}/ButtonUse", f"{MODES}/CardStory", f"{STORY}/Level1",
                   f"{CRAZY}/CategoryDestroy"] + [f"{C}/Panel{c[0]}/Level{c[7]}" for c in CATEGORIES] + [
-                  f"{FREE}/Card/ButtonStart", f"{COINS}/Card/ButtonStart", f"{SETTINGS}/SoundSlider",
+                  f"{FREE}/Card/ButtonStart", f"{COINS}/Card/ButtonStart",
+                  f"{settings2.paths(C)['page']}/TabButtonControls", f"{SETTINGS}/SoundSlider",
                   f"{WHEEL}/ButtonTurn", f"{daily_reward.CALENDAR}/Card/ButtonClaim",
                   f"{PROFILE}/ButtonClose", f"{services.ACHIEVEMENTS}/Dialog/ButtonClose",
                   f"{services.LEADERBOARD}/Dialog/ButtonClose", f"{PRIVACY_SETTING}/Notice/ButtonClose"]
@@ -516,6 +524,8 @@ def controller():
              imagesFemalePilot=[f"pilot_female{i}" for i in range(1, 5)]),
         comp("PrivacyPolicy", PrivacyPolicyPanel=PRIVACY, PrivacyPolicyPanel_Setting=PRIVACY_SETTING),
         comp("CustomEventLevels"),
+        # The settings page's tilt calibration.
+        comp("TiltNeutral"),
     ])
 
 

@@ -1,5 +1,5 @@
 """The engine components the world is made of, with the field names their types declare."""
-from scene import comp, num, vec
+from scene import comp, num, obj, vec
 
 
 def material(color, unlit=False, double_sided=False, texture=None, tiling=None):
@@ -36,3 +36,27 @@ def height_field(resolution, size, fractions):
 def rigidbody(mass=1.0, drag=0.0, angular_drag=0.05, kinematic=False, gravity=True):
     return comp("Rigidbody", mass=num(mass), drag=num(drag), angularDrag=num(angular_drag),
                 isKinematic=True if kinematic else None, useGravity=None if gravity else False)
+
+
+# ---- Shape cues of the colour-blind palette (play/ColorBlindPalette.h): hidden until the player
+# chooses the palette, then shown, so that kinds of objects differ by shape as well as colour.
+CUE_NAME = "ColorBlindCue"
+CUE_DARK = "#1E1E24"
+CUE_LIGHT = "#FFFFFF"
+
+
+def ring_cue(radius, tube):
+    """Four dark blocks on a ring at its top, bottom and sides, like the marks of a gun sight."""
+    s = tube * 3.0
+    marks = [obj(f"Mark{i}", pos=p, components=[mesh_renderer(box_mesh((s, s, s)), CUE_DARK, unlit=True)])
+             for i, p in enumerate(((0, radius, 0), (radius, 0, 0), (0, -radius, 0), (-radius, 0, 0)))]
+    return obj(CUE_NAME, active=False, children=marks)
+
+
+def cross_cue(height, size):
+    """A white cross standing over a target, seen from any side."""
+    bar = (size, size * 0.18, size * 0.18)
+    bars = [obj(f"Bar{i}", rot=(0, yaw, 45 * (1 if i % 2 else -1)),
+                components=[mesh_renderer(box_mesh(bar), CUE_LIGHT, unlit=True)])
+            for i, yaw in enumerate((0, 0, 90, 90))]
+    return obj(CUE_NAME, active=False, pos=(0, height, 0), children=bars)

@@ -28,6 +28,7 @@ PANEL = [0.06, 0.09, 0.16, 0.78]
 PANEL_SOLID = [0.07, 0.10, 0.18, 0.94]
 BUTTON = [0.16, 0.42, 0.86, 0.92]
 BUTTON_HOT = [0.98, 0.78, 0.18, 0.95]
+BUTTON_QUIET = [0.22, 0.27, 0.38, 0.92]
 TEXT = [1, 1, 1, 1]
 
 
@@ -99,6 +100,11 @@ def player():
                                             unlit=True)]),
             obj("ArrowShaft", pos=(0, 0, -0.6), components=[C.mesh_renderer(C.box_mesh((0.5, 0.5, 2.0)), "#FFD23F",
                                                                             unlit=True)]),
+            # The colour-blind palette's cue: white fletching at the tail.
+            obj(C.CUE_NAME, active=False, pos=(0, 0, -1.4), children=[
+                obj(f"Vane{i}", rot=(0, 0, 90 * i), components=[C.mesh_renderer(C.box_mesh((1.6, 0.15, 0.8)), C.CUE_LIGHT,
+                                                                                  unlit=True)])
+                for i in range(2)]),
         ]),
         obj("MapMarker", layer=MAP_LAYER, pos=(0, 30, 0), rot=(90, 0, 0), components=[
             C.mesh_renderer({"shape": "cone", "radius": 40, "height": 110, "segments": 3}, "#FFD23F", unlit=True)]),
@@ -739,15 +745,19 @@ def end_panels():
                           *row([("ButtonRetry", "Retry", "failed_retry", "restartfailed"),
                                 ("ButtonMenu", "Menu", "failed_menu", "exitfailed")])],
                 active=False)
-    pause = ui("panelPause", at((0.5, 0.5), (560, 420)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
+    pause = ui("panelPause", at((0.5, 0.5), (560, 500)), [image(PANEL_SOLID, "generated:rounded", imageType="Sliced")],
                children=[ui("Title", rect((0, 1), (1, 1), (0, 90), (0, 0), (0.5, 1)),
                             label("Paused", 44, key="pause_title", color=BUTTON_HOT, bold=True)),
-                         button("ButtonResume", at((0.5, 0.5), (300, 64), (0, 40)), "Resume", [menu("resume")],
+                         button("ButtonResume", at((0.5, 0.5), (300, 64), (0, 74)), "Resume", [menu("resume")],
                                 key="pause_resume"),
-                         button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -40)), "Restart", [menu("restart")] + RUN_ACTIONS["restart"],
+                         button("ButtonRestart", at((0.5, 0.5), (300, 64), (0, -2)), "Restart", [menu("restart")] + RUN_ACTIONS["restart"],
                                 key="pause_restart"),
-                         button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -120)), "Main Menu", [menu("leave")] + RUN_ACTIONS["leave"],
+                         button("ButtonLeave", at((0.5, 0.5), (300, 64), (0, -78)), "Main Menu", [menu("leave")] + RUN_ACTIONS["leave"],
                                 key="pause_leave"),
+                         # Tilt steering counts from the hold of the moment from here on.
+                         button("ButtonRecentre", at((0.5, 0.5), (300, 56), (0, -150)), "Re-centre Tilt",
+                                [action(COMFORT, "TiltNeutral", "Recentre")], key="pause_recentre", color=BUTTON_QUIET,
+                                size=22),
                          help_hint("HelpHint", at((0.5, 0), (300, 36), (0, 8), (0.5, 0)))],
                active=False)
     loading = ui("panelLoading", stretch(), [image(PANEL_SOLID)], children=[
@@ -866,8 +876,26 @@ def canvas():
                children=children)
 
 
+COMFORT = "ComfortSettings"
+
+# The colour-blind palette (Okabe and Ito's): rings, cages and tunnels, water rings, targets and
+# opponents, in colours that stay apart under every common colour-vision deficiency.
+COLOR_BLIND = (("#FFD23F", "#F0E442"), ("#2D7FF9", "#0072B2"), ("#35C2F2", "#56B4E9"), ("#E4572E", "#D55E00"),
+               ("#D7263D", "#CC79A7"))
+
+
+def comfort_settings():
+    """The player's comfort settings that act in flight: the tilt posture, the HUD size, the palette."""
+    return obj(COMFORT, components=[
+        comp("TiltNeutral", tilt=f"{HUD}/tiltControls"),
+        comp("HudScale", roots=[HUD, SCREEN]),
+        comp("ColorBlindPalette", fromColors=[f for f, _t in COLOR_BLIND], toColors=[t for _f, t in COLOR_BLIND],
+             arrow=[f"{PLAYER}/GuidanceArrow"], arrowColor="#E69F00"),
+    ])
+
+
 def objects():
-    return environment() + [game_controller(), menu_controller(), host_bridge(), services_object(), player()] + camera_rig() + [
+    return environment() + [game_controller(), menu_controller(), comfort_settings(), host_bridge(), services_object(), player()] + camera_rig() + [
         mini_map(), cut_scenes(), promo_scenes(), canvas()] + levels_race.scene_objects()
 
 

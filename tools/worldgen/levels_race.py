@@ -113,7 +113,7 @@ def ring(name, center, yaw, radius, color, tag_root=None, tag_trigger=None):
     torus = obj(f"{name}Torus", components=[C.mesh_renderer(
         {"shape": "torus", "radius": radius, "tubeRadius": radius * 0.12, "segments": 16, "tubeSegments": 6}, color,
         unlit=True)])
-    comps, children = [], [torus]
+    comps, children = [], [torus, C.ring_cue(radius, radius * 0.12)]
     if tag_root:
         comps.append(C.box_collider((inner, inner, 6.0), trigger=True))
     else:

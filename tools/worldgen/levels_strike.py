@@ -67,7 +67,7 @@ def post(name, x, z):
     dish = _part(f"{name}Dish", (0, 22, 2), None, TARGET_WHITE, rot=(-60, 0, 0),
                  mesh={"shape": "cone", "radius": 7, "height": 3, "segments": 10})
     body = obj(f"{name}Body", tag="enemy", layer=TARGET_LAYER, pos=(0, 20, 0),
-               components=[C.box_collider((10, 44, 10))], children=stripes + [dish])
+               components=[C.box_collider((10, 44, 10))], children=stripes + [dish, C.cross_cue(34, 16)])
     footing = _part(f"{name}Footing", (0, 0.5, 0), (16, 3, 16), "#6B7280")
     return obj(name, pos=(x, base - 1.0, z), children=[footing, body, detection_volume(name, (0, 20, 0))])
 
@@ -94,6 +94,7 @@ def boat(name, x, z, yaw, hull=HULL_GREY, tag="enemy", layer=TARGET_LAYER, extra
         _part(f"{name}Cabin", (0, 5, -3), (6, 4, 9), CABIN),
         _part(f"{name}Stripe", (0, 3.1, 0), (9.2, 0.6, 30.2), TARGET_RED),
         _part(f"{name}Mast", (0, 9, -3), (0.6, 6, 0.6), CABIN),
+        C.cross_cue(18, 14),
     ]
     body = obj(f"{name}Hull", tag=tag, layer=layer, pos=(0, 2, 0),
                components=[C.box_collider((10, 8, 34), center=(0, 1.5, 0))], children=parts + list(extra))
@@ -176,7 +177,8 @@ def rescue_level(level):
              "tubeSegments": 6}, WATER_BLUE, unlit=True)])
         inner = RING_RADIUS * 1.7
         out.append(obj(f"WaterRing{i + 1}", tag="stunt", pos=p, rot=(0, y, 0),
-                       components=[C.box_collider((inner, inner, 6.0), trigger=True)], children=[torus]))
+                       components=[C.box_collider((inner, inner, 6.0), trigger=True)],
+                       children=[torus, C.ring_cue(RING_RADIUS, RING_RADIUS * 0.12)]))
     for i, (x, z) in enumerate(spec["fires"]):
         out.append(burning_boat(f"BurningBoat{i + 1}", x, z, 35.0 + 50.0 * i))
     return out

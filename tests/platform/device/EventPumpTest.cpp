@@ -144,6 +144,26 @@ TEST_F(EventPumpTest, ControllerSticksTriggersAndButtonsBecomeVirtualAxesAndButt
   EXPECT_NEAR(platform::EventPump::StickValue(-32768), -1, 1e-6);
 }
 
+TEST_F(EventPumpTest, F11AndAltEnterSwitchFullscreenWithoutReachingTheGame) {
+  auto key = [this](SDL_Keycode k, Uint16 mod, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event e = Key(type, k);
+    e.key.keysym.mod = mod;
+    Send(e);
+  };
+  key(SDLK_F11, 0);
+  EXPECT_TRUE(pump_.TakeFullscreenToggle());
+  EXPECT_FALSE(pump_.TakeFullscreenToggle());  // once per press
+  key(SDLK_RETURN, KMOD_LALT);
+  Frame();
+  EXPECT_TRUE(pump_.TakeFullscreenToggle());
+  EXPECT_FALSE(Input::GetKey(KeyCode::Return));  // the panels' Return does not fire as well
+  key(SDLK_RETURN, KMOD_LALT, SDL_KEYUP);
+  key(SDLK_RETURN, 0);
+  Frame();
+  EXPECT_FALSE(pump_.TakeFullscreenToggle());
+  EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+}
+
 TEST_F(EventPumpTest, WindowAndAppEventsReachScreenAndEngine) {
   SDL_Event resize{};
   resize.type = SDL_WINDOWEVENT;
