@@ -24,17 +24,23 @@ void DesktopBindings::Apply(const std::string& axis, float value, Drive& drive) 
 void DesktopBindings::BeginFrame() {
   EventSystem* events = EventSystem::Find();
   const bool keys = !(events && events->wantsTextInput());
-  auto held = [keys](KeyCode a, KeyCode b) { return keys && (Input::GetKey(a) || Input::GetKey(b)); };
+  auto held = [keys](const std::vector<KeyCode>& codes) {
+    if (!keys) return false;
+    for (KeyCode k : codes)
+      if (Input::GetKey(k)) return true;
+    return false;
+  };
   auto stick = [](const char* name) { return Mathf::Clamp(Input::GetAxis(name), -1.0f, 1.0f); };
-  auto pair = [&](KeyCode plusA, KeyCode plusB, KeyCode minusA, KeyCode minusB, const char* padAxis) {
-    const float key = (held(plusA, plusB) ? 1.0f : 0.0f) - (held(minusA, minusB) ? 1.0f : 0.0f);
+  auto pair = [&](const std::vector<KeyCode>& plus, const std::vector<KeyCode>& minus, const char* padAxis) {
+    const float key = (held(plus) ? 1.0f : 0.0f) - (held(minus) ? 1.0f : 0.0f);
     return key != 0 ? key : stick(padAxis);
   };
-  Apply(rollAxis, pair(KeyCode::Right, KeyCode::D, KeyCode::Left, KeyCode::A, "Gamepad LX"), roll_);
-  Apply(pitchAxis, pair(KeyCode::Up, KeyCode::W, KeyCode::Down, KeyCode::S, "Gamepad LY"), pitch_);
+  auto button = [](const std::string& name) { return !name.empty() && Input::GetButton(name); };
+  Apply(rollAxis, pair(rollRightKeys, rollLeftKeys, "Gamepad LX"), roll_);
+  Apply(pitchAxis, pair(pitchUpKeys, pitchDownKeys, "Gamepad LY"), pitch_);
   // Yaw: Q / E, the right stick, or the shoulder buttons.
-  float yaw = pair(KeyCode::E, KeyCode::E, KeyCode::Q, KeyCode::Q, "Gamepad RX");
-  if (yaw == 0) yaw = (Input::GetButton("Gamepad RB") ? 1.0f : 0.0f) - (Input::GetButton("Gamepad LB") ? 1.0f : 0.0f);
+  float yaw = pair(yawRightKeys, yawLeftKeys, "Gamepad RX");
+  if (yaw == 0) yaw = (button(yawRightButton) ? 1.0f : 0.0f) - (button(yawLeftButton) ? 1.0f : 0.0f);
   Apply(yawAxis, yaw, yaw_);
 
   if (Input::GetButtonDown("Gamepad Back")) Input::FeedKey(KeyCode::Escape, true);

@@ -8,8 +8,10 @@
 // so the on-screen controls keep the axes the rest of the time. The throttle and the buttons
 // are bound in the scene (ThrottleBarBinding, KeyBinding). Add it after the input module.
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineModule.h"
+#include "platform/input/KeyCode.h"
 
 namespace platform {
 
@@ -20,6 +22,11 @@ class DesktopBindings : public EngineModule {
   std::string rollAxis = "Mouse X";
   std::string pitchAxis = "Mouse Y";
   std::string yawAxis = "Horizontal";
+  // The keys of each direction (the player may choose others) and the rudder's shoulder buttons.
+  std::vector<KeyCode> rollRightKeys{KeyCode::Right, KeyCode::D}, rollLeftKeys{KeyCode::Left, KeyCode::A};
+  std::vector<KeyCode> pitchUpKeys{KeyCode::Up, KeyCode::W}, pitchDownKeys{KeyCode::Down, KeyCode::S};
+  std::vector<KeyCode> yawRightKeys{KeyCode::E}, yawLeftKeys{KeyCode::Q};
+  std::string yawRightButton = "Gamepad RB", yawLeftButton = "Gamepad LB";
 
   void BeginFrame() override;
 

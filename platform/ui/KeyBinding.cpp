@@ -11,13 +11,29 @@ REGISTER_COMPONENT(KeyBinding) {
   t.Field("key", &KeyBinding::key)
       .Field("altKey", &KeyBinding::altKey)
       .Field("gamepadButton", &KeyBinding::gamepadButton)
-      .Field("virtualButton", &KeyBinding::virtualButton);
+      .Field("virtualButton", &KeyBinding::virtualButton)
+      .Field("action", &KeyBinding::action);
 }
 
 void KeyBinding::Awake() {
   // Each binding presses with a pointer of its own, so two held keys do not release each other.
   static int next = -100;
   pointerId_ = next--;
+  ResolveKeys();
+}
+
+void KeyBinding::SetKeys(std::string newKey, std::string newAltKey, std::string newGamepadButton) {
+  if (held_) Up(false);
+  key = std::move(newKey);
+  altKey = std::move(newAltKey);
+  gamepadButton = std::move(newGamepadButton);
+  ResolveKeys();
+  armed_ = !Pressed();
+}
+
+void KeyBinding::ResolveKeys() {
+  keyCode_.reset();
+  altKeyCode_.reset();
   auto find = [this](const std::string& name, std::optional<KeyCode>& code) {
     if (name.empty()) return;
     code = KeyNames::Find(name);

@@ -22,6 +22,10 @@ class KeyBinding : public Component {
   std::string altKey;         // a second key doing the same ("Return"), or empty
   std::string gamepadButton;  // a virtual button the window layer feeds ("Gamepad B"), or empty
   std::string virtualButton;  // when set, held instead of pressing the object
+  int action = 0;             // the number of the bindable action it is, for the player's own keys (0: none)
+
+  // Other keys and gamepad button, as the player chose them.
+  void SetKeys(std::string newKey, std::string newAltKey, std::string newGamepadButton);
 
   bool held() const { return held_; }
 
@@ -31,6 +35,7 @@ class KeyBinding : public Component {
   void OnDisable() override;
 
  private:
+  void ResolveKeys();
   bool Pressed() const;
   void Down();
   void Up(bool click);

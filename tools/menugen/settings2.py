@@ -2,6 +2,7 @@
 display, keys). Each widget is bound to its save-store key by a SettingControl on its row
 (frontend/SettingControl.h); the page's buttons along the bottom are FOOTER, laid out in a centred
 row, so a new page-wide button is one more entry there."""
+from bindable import ACTIONS, binding_defaults
 from ui import (BUTTON, BUTTON_DARK, HOT, TEXT, DIM_TEXT, action, at, button, comp, label, panel, rect,
                 rounded, slider, stretch, title, ui)
 
@@ -116,18 +117,62 @@ def display_tab(p):
     return ui("TabDisplay", stretch(), children=kids, active=False)
 
 
+KEY_ROWS = 9          # rows of a column of the keys tab
+KEY_ROW_STEP = 34
+KEY_TOP = 130
+KEY_COLUMNS = (-222, 222)
+WARNING_RED = [0.95, 0.3, 0.3, 1]
+
+
+def keys_tab(p):
+    """Each bindable action with its key and gamepad button, in two columns; a cell listens for the
+    next key or button when pressed (KeyRebinding)."""
+    tab = p["keys"]
+    kids, keys, pads, warnings = [], [], [], []
+    for i, (text_key, english, _zh, _keys, _pad, _group) in enumerate(ACTIONS):
+        number = i + 1
+        cx = KEY_COLUMNS[i // KEY_ROWS]
+        y = KEY_TOP - (i % KEY_ROWS) * KEY_ROW_STEP
+        row = f"Action{number}"
+        path = f"{tab}/{row}"
+
+        def cell(name, x, width, method):
+            return ui(name, at((0.5, 0.5), (width, 30), (x, 0)),
+                      [rounded(BUTTON_DARK), comp("Button", onClick=[action(tab, "KeyRebinding", method, number)])],
+                      children=[ui("Text", stretch(4), label("", 18, bold=True, best_fit=True))])
+        kids.append(ui(row, at((0.5, 0.5), (10, 10), (cx, y)), children=[
+            ui("Warning", at((0.5, 0.5), (12, 12), (-208, 0)), [comp("Image", color=WARNING_RED,
+                                                                     sprite="generated:circle", raycastTarget=False)],
+               active=False),
+            _label("Label", -125, 0, english, text_key, width=170, size=20),
+            cell("Key", 30, 124, "ListenKey"),
+            cell("Pad", 155, 110, "ListenPad"),
+        ]))
+        keys.append(f"{path}/Key/Text")
+        pads.append(f"{path}/Pad/Text")
+        warnings.append(f"{path}/Warning")
+    kids.append(ui("Message", at((0.5, 0.5), (620, 28), (-130, -174)), label("", 20, color=WARNING_RED, best_fit=True)))
+    kids.append(button("ButtonResetKeys", at((0.5, 0.5), (200, 36), (330, -174)), "Reset Keys",
+                       [action(tab, "KeyRebinding", "ResetAll")], key="settings2_reset_keys", color=BUTTON_DARK,
+                       size=20))
+    rebinding = comp("KeyRebinding", **binding_defaults(), actionTexts=[a[0] for a in ACTIONS], keyLabels=keys,
+                     padLabels=pads, warnings=warnings, message=f"{tab}/Message")
+    return ui("TabKeys", stretch(), [rebinding], children=kids, active=False)
+
+
 TABS = (("TabButtonControls", "Controls", "settings2_tab_controls"),
-        ("TabButtonDisplay", "Display", "settings2_tab_display"))
+        ("TabButtonDisplay", "Display", "settings2_tab_display"),
+        ("TabButtonKeys", "Keys", "settings2_tab_keys"))
 
 
 def tab_buttons(p):
     kids, marks = [], []
     n = len(TABS)
     for i, (name, words, key) in enumerate(TABS):
-        x = (i - (n - 1) / 2) * 250
-        kids.append(button(name, at((0.5, 0.5), (230, 54), (x, TAB_Y)), words,
+        x = (i - (n - 1) / 2) * 240
+        kids.append(button(name, at((0.5, 0.5), (220, 54), (x, TAB_Y)), words,
                            [action(p["page"], "PanelPages", "ShowPage", i)], key=key, color=BUTTON_DARK, size=24))
-        kids.append(ui(f"{name}Mark", at((0.5, 0.5), (240, 64), (x, TAB_Y)),
+        kids.append(ui(f"{name}Mark", at((0.5, 0.5), (230, 64), (x, TAB_Y)),
                        [comp("Image", color=HOT, sprite="generated:rounded", imageType="Sliced", fillCenter=False,
                              raycastTarget=False, pixelsPerUnitMultiplier=2)], active=i == 0))
         marks.append(f"{p['page']}/{name}Mark")
@@ -152,10 +197,11 @@ def page(canvas, settings, tilt_neutral):
     """The second page, a sibling of the first drawn over it; the first page's PanelPages shows it."""
     p = paths(canvas)
     tabs, marks = tab_buttons(p)
-    kids = [title("More Settings", "settings2_title", 40)] + tabs + [controls_tab(p, tilt_neutral), display_tab(p)]
+    kids = [title("More Settings", "settings2_title", 40)] + tabs + [controls_tab(p, tilt_neutral), display_tab(p),
+                                                                       keys_tab(p)]
     kids += footer_row(footer(p, settings))
     return panel("PanelSettings2", at((0.5, 0.5), PAGE_SIZE), kids, color=PAGE_COLOR, active=False,
-                 extra=[comp("PanelPages", pages=[p["controls"], p["display"]], marks=marks)])
+                 extra=[comp("PanelPages", pages=[p["controls"], p["display"], p["keys"]], marks=marks)])
 
 
 def first_page_button(settings):

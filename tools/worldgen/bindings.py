@@ -2,22 +2,24 @@
 on-screen control, and the help panel (F1) that lists them. The bindings are attached by object
 path, or by the role a level set-up field gives a button, after the whole scene is built, so a
 button added to the HUD or a panel is bound as soon as it exists under its name."""
+from bindable import ACTIONS, action_number, binding_defaults  # noqa: F401
 from scene import comp
 
 CANVAS = "Canvas"
 HUD = f"{CANVAS}/screenScenData/HudManager"
 GAME = "GameController"
 
-# (object path or "role:FIELD" of the level set-up, key, second key, gamepad button).
+# The bindable flight actions (ACTIONS, shared with the menu's keys tab) are in tools/common.
+# (object path or "role:FIELD" of the level set-up, key, second key, gamepad button, bindable action).
 KEYS = (
-    (f"{HUD}/ButtonBrake", "Space", None, "Gamepad A"),
-    (f"{HUD}/ButtonAirBrake", "B", None, "Gamepad B"),
-    (f"{HUD}/ButtonCamera", "C", None, "Gamepad Y"),
-    (f"{HUD}/ButtonSpeedUp", "V", None, "Gamepad DPadUp"),
-    (f"{HUD}/ButtonPause", "P", None, "Gamepad Start"),
-    ("role:jumpButton", "J", None, "Gamepad X"),
-    ("role:missileButton", "F", None, "Gamepad X"),
-    ("role:level5_19_22ButtonThrowWater", "G", None, "Gamepad X"),
+    (f"{HUD}/ButtonBrake", "Space", None, "Gamepad A", "bind_brake"),
+    (f"{HUD}/ButtonAirBrake", "B", None, "Gamepad B", "bind_air_brake"),
+    (f"{HUD}/ButtonCamera", "C", None, "Gamepad Y", "bind_camera"),
+    (f"{HUD}/ButtonSpeedUp", "V", None, "Gamepad DPadUp", "bind_speed"),
+    (f"{HUD}/ButtonPause", "P", None, "Gamepad Start", "bind_pause"),
+    ("role:jumpButton", "J", None, "Gamepad X", "bind_jump"),
+    ("role:missileButton", "F", None, "Gamepad X", "bind_missile"),
+    ("role:level5_19_22ButtonThrowWater", "G", None, "Gamepad X", "bind_water"),
     (f"{CANVAS}/panelAcceptInstructions/AcceptButton", "Return", "Space", "Gamepad A"),
     (f"{CANVAS}/levelFinish/ButtonNext", "Return", None, "Gamepad A"),
     (f"{CANVAS}/levelFinish/ButtonReplay", "R", None, "Gamepad X"),
@@ -75,7 +77,7 @@ def attach(objects):
     """Adds a KeyBinding to every bound object that exists; leaves the others for later."""
     by_path = dict(_walk(objects))
     roles = _roles(by_path)
-    for where, key, alt, pad in KEYS:
+    for where, key, alt, pad, *bindable in KEYS:
         path = roles.get(where[5:]) if where.startswith("role:") else where
         target = by_path.get(path) if path else None
         if target is None:
@@ -83,5 +85,6 @@ def attach(objects):
         components = target.setdefault("components", [])
         if any(c["type"] == "KeyBinding" for c in components):
             continue
-        components.append(comp("KeyBinding", key=key, altKey=alt, gamepadButton=pad))
+        components.append(comp("KeyBinding", key=key, altKey=alt, gamepadButton=pad,
+                               action=action_number(bindable[0]) if bindable else None))
     return objects

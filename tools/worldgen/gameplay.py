@@ -885,12 +885,15 @@ COLOR_BLIND = (("#FFD23F", "#F0E442"), ("#2D7FF9", "#0072B2"), ("#35C2F2", "#56B
 
 
 def comfort_settings():
-    """The player's comfort settings that act in flight: the tilt posture, the HUD size, the palette."""
+    """The player's comfort settings that act in flight: the tilt posture, the HUD size, the palette,
+    the keys."""
     return obj(COMFORT, components=[
         comp("TiltNeutral", tilt=f"{HUD}/tiltControls"),
         comp("HudScale", roots=[HUD, SCREEN]),
         comp("ColorBlindPalette", fromColors=[f for f, _t in COLOR_BLIND], toColors=[t for _f, t in COLOR_BLIND],
              arrow=[f"{PLAYER}/GuidanceArrow"], arrowColor="#E69F00"),
+        # The player's own keys and gamepad buttons (the keys tab of the settings).
+        comp("BindingOverrides", **B.binding_defaults()),
     ])
 
 
