@@ -25,6 +25,8 @@ void HudScale::Apply(float factor) {
       auto* rect = child->gameObject().GetComponent<platform::RectTransform>();
       if (!rect || rect->anchorMin != rect->anchorMax) continue;
       child->SetLocalScale({factor, factor, 1});
+      // The offset from the anchor grows too, so the widgets at one corner keep their gaps.
+      rect->anchoredPosition = rect->anchoredPosition * factor;
     }
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The player's HUD size (80..140 %, "hudScale"): each widget placed at a point of the screen
 // under the roots (buttons, bars, the clock) grows or shrinks about its own pivot, which sits at
-// the corner or edge it is anchored to, so the HUD stays anchored at any window shape. Areas
+// the corner or edge it is anchored to, and its offset from there grows alike, so the widgets at
+// one corner keep their gaps and the HUD stays anchored at any window shape. Apply once. Areas
 // stretched over the screen (touch areas, full-screen layers) keep their size.
 #include <vector>
 

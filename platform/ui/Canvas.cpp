@@ -45,6 +45,7 @@ REGISTER_COMPONENT(Canvas) {
   t.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
+      .Field("fitInside", &Canvas::fitInside)
       .Field("scaleFactor", &Canvas::scaleFactor)
       .Field("sortingOrder", &Canvas::sortingOrder);
 }
@@ -54,6 +55,7 @@ float Canvas::ScaleFactor() const {
     return scaleFactor > 0 ? scaleFactor : 1.0f;
   const float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
   const float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+  if (fitInside) return std::exp2(std::min(logWidth, logHeight));
   const float match = Mathf::Clamp01(matchWidthOrHeight);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

@@ -18,6 +18,10 @@ class Canvas : public Component {
   Vector2 referenceResolution{1280.0f, 720.0f};
   float matchWidthOrHeight = 0.5f;  // 0 width .. 1 height
   bool scaleWithScreenSize = true;
+  // Scales so that the whole reference rectangle fits the screen (the smaller of the two ratios),
+  // whatever its shape: at 4:3 and at 21:9 alike every widget anchored to an edge stays clear of the
+  // others, and a wider or taller screen only adds room. Overrides matchWidthOrHeight.
+  bool fitInside = false;
   float scaleFactor = 1.0f;         // used as is when not scaling with the screen size
   int sortingOrder = 0;
 

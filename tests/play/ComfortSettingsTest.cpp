@@ -10,6 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/TiltCalibration.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "play/ColorBlindPalette.h"
 
 namespace play {
@@ -108,13 +109,18 @@ TEST_F(ComfortSettings, TheHudSizeScalesTheAnchoredWidgets) {
   for (const Case& c : cases) {
     store().SetInt("hudScale", c.stored);
     json hud = Widget("Hud", {0, 0}, {1, 1});
-    hud["children"] = json::array({Widget("Brake", {1, 0}, {1, 0}), Widget("TouchArea", {0, 0}, {0.55f, 0.8f})});
+    json brake = Widget("Brake", {1, 0}, {1, 0});
+    brake["components"][0]["anchoredPosition"] = {-30, 40};
+    hud["children"] = json::array({brake, Widget("TouchArea", {0, 0}, {0.55f, 0.8f})});
     json screen = Widget("Screen", {0, 0}, {1, 1});
     screen["children"] = json::array({Widget("Clock", {0.5f, 1}, {0.5f, 1})});
     Load(json::array({hud, screen, {{"name", "Comfort"},
                                     {"components", {{{"type", "HudScale"}, {"roots", json::array({"Hud", "Screen"})}}}}}}));
     EXPECT_FLOAT_EQ(Scale("Hud/Brake").x, c.factor) << c.stored;
     EXPECT_FLOAT_EQ(Scale("Hud/Brake").y, c.factor) << c.stored;
+    const platform::Vector2 offset = Object("Hud/Brake").GetComponent<platform::RectTransform>()->anchoredPosition;
+    EXPECT_FLOAT_EQ(offset.x, -30 * c.factor) << c.stored;  // the gap to the corner grows alike
+    EXPECT_FLOAT_EQ(offset.y, 40 * c.factor) << c.stored;
     EXPECT_FLOAT_EQ(Scale("Screen/Clock").x, c.factor) << c.stored;
     EXPECT_FLOAT_EQ(Scale("Hud/TouchArea").x, 1) << c.stored;
     EXPECT_FLOAT_EQ(Scale("Hud").x, 1) << c.stored;

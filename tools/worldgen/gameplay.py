@@ -870,7 +870,7 @@ def canvas():
     children.append(help_panel())
     children.append(floating_texts())
     children.append(ui("FadeImage", stretch(), [image([0, 0, 0, 0], raycastTarget=False)]))
-    return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5),
+    return obj(CANVAS, components=[comp("Canvas", referenceResolution=[1280, 720], fitInside=True),
                                    comp("HelpOverlay", panel=f"{CANVAS}/panelHelp", key=B.HELP_KEY,
                                         gamepadButton=B.HELP_PAD)],
                children=children)

@@ -67,6 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Matching the width only.
         ScreenCase{1920, 1080, 0.0f, 1.5f, {1605, 915, 300, 150}, {30, 30, 1860, 1020}, {45, 45, 150, 75}, {660, 390, 600, 300}}));
 
+// Fitting inside: the whole reference rectangle is on screen at 4:3 and at 21:9, so the badge in
+// the corner and the centred box never meet, and the extra room widens (or heightens) the canvas.
+TEST_F(UiTest, AFittingCanvasKeepsTheReferenceOnScreenAtEveryShape) {
+  struct Case {
+    int width, height;
+    float scale;
+  } cases[] = {{1280, 720, 1}, {960, 720, 0.75f}, {1680, 720, 1}, {2560, 1440, 2}, {1440, 1080, 1.125f}, {3440, 1440, 2}};
+  for (const Case& c : cases) {
+    Load(kLayout);
+    Screen::SetSize(c.width, c.height);
+    Get<Canvas>("Canvas").fitInside = true;
+    EXPECT_NEAR(Get<Canvas>("Canvas").ScaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height;
+    const Rect badge = RectTransform::GeometryOf(At("Canvas/Badge")).ScreenRect();
+    const Rect centre = RectTransform::GeometryOf(At("Canvas/Centre")).ScreenRect();
+    EXPECT_NEAR(badge.x + badge.width, c.width - 10 * c.scale, 0.01f);  // still in its corner
+    EXPECT_NEAR(badge.y + badge.height, c.height - 10 * c.scale, 0.01f);
+    EXPECT_GT(badge.x, centre.x + centre.width) << c.width << "x" << c.height;  // clear of the centre
+  }
+}
+
 TEST_F(UiTest, RotationAndScaleApplyAroundThePivot) {
   Load(kLayout);
   Screen::SetSize(2560, 1440);
