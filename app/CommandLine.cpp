@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -49,6 +50,8 @@ std::string CommandLine::Usage() {
          "  --screenshot PATH     windowed: write the last frame drawn as a PNG file\n"
          "  --fullscreen          windowed: fill the screen\n"
          "  --width W, --height H windowed: window size in pixels (default 1280 x 720)\n"
+         "  --safe-area L,T,R,B   keep controls this many pixels from the left, top, right and\n"
+         "                        bottom edges, as a notched phone does\n"
          "  --export-save FILE    write all progress and settings to FILE (JSON) and exit\n"
          "  --import-save FILE    replace progress and settings with those of FILE and exit;\n"
          "                        the store replaced is kept as <store>.before-import-<time>\n"
@@ -189,6 +192,25 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         return false;
       }
       (arg == "--width" ? width : height) = n;
+    } else if (arg == "--safe-area") {
+      if (!value(v)) return false;
+      int insets[4] = {0, 0, 0, 0};
+      int count = 0;
+      bool ok = true;
+      for (std::string_view rest = v; ok;) {
+        const size_t comma = rest.find(',');
+        const std::string_view part = rest.substr(0, comma);
+        ok = count < 4 && ParseNumber(part, insets[count]) && insets[count] >= 0 && insets[count] <= 4096;
+        ++count;
+        if (comma == std::string_view::npos) break;
+        rest = rest.substr(comma + 1);
+      }
+      if (!ok || count != 4) {
+        error = "--safe-area expects four whole numbers of pixels from 0 to 4096, left,top,right,bottom, got '" +
+                std::string(v) + "'";
+        return false;
+      }
+      std::copy(insets, insets + 4, safeArea);
     } else if (arg == "--content") {
       if (!value(v)) return false;
       std::error_code ignored;

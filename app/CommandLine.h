@@ -35,6 +35,9 @@ class CommandLine {
   bool fullscreen = false;           // windowed: fill the screen
   int width = 1280;                  // windowed: window size in pixels
   int height = 720;
+  // The screen's safe-area insets in pixels, left, top, right, bottom (a notched phone, on
+  // desktop); all zero by default.
+  int safeArea[4] = {0, 0, 0, 0};
   std::string exportSave;            // write the save store to this file and exit
   std::string importSave;            // replace the save store with this file's keys and exit
 };

@@ -12,6 +12,7 @@
 #include "platform/host/LocalGameServices.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/store/SaveStore.h"
 #include "progress/ChannelSource.h"
 #include "progress/LocalizationManager.h"
@@ -59,6 +60,8 @@ bool PrepareGame(const CommandLine& options) {
   if (!options.content.empty()) platform::Resources::SetContentRoot(options.content);
   platform::SceneManager::SetBuildScenes(GameScenes());
   platform::Random::InitState(options.seed);
+  // On the phone the activity reports the real insets once the window is up.
+  platform::Screen::SetSafeInsets({options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]});
   RegisterGameFlags();
   std::string hostError;
   std::unique_ptr<platform::Host> host = platform::Host::Create(options.host, hostError);

@@ -11,6 +11,9 @@ Window::~Window() { Close(); }
 
 bool Window::Open(const WindowOptions& options, std::string& error) {
   if (window_) return true;
+  // The phone's back key comes to the game as a key (the back-key panel rules decide), instead
+  // of SDL's activity finishing itself.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display for the window: ") + SDL_GetError();
     return false;

@@ -47,7 +47,8 @@ REGISTER_COMPONENT(Canvas) {
       .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
       .Field("fitInside", &Canvas::fitInside)
       .Field("scaleFactor", &Canvas::scaleFactor)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("keepInSafeArea", &Canvas::keepInSafeArea);
 }
 
 float Canvas::ScaleFactor() const {
@@ -65,6 +66,11 @@ RectGeometry Canvas::RootGeometry() const {
   RectGeometry g;
   g.rect = {0, 0, Screen::width() / s, Screen::height() / s};
   g.toScreen = Affine2D::Scale({s, s});
+  if (keepInSafeArea) {
+    const Rect safe = Screen::safeArea();
+    g.safeRect = {safe.x / s, safe.y / s, safe.width / s, safe.height / s};
+    g.hasSafeRect = g.safeRect != g.rect;
+  }
   return g;
 }
 

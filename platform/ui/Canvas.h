@@ -24,6 +24,10 @@ class Canvas : public Component {
   bool fitInside = false;
   float scaleFactor = 1.0f;         // used as is when not scaling with the screen size
   int sortingOrder = 0;
+  // Controls keep to the screen's safe area (Screen::safeArea), so no notch or rounded corner
+  // covers one; what fills the screen (backgrounds, fades, full-screen panels) still fills it,
+  // and lays its own controls out in the safe part (RectTransform).
+  bool keepInSafeArea = true;
 
   // Pixels per canvas unit on the current screen.
   float ScaleFactor() const;

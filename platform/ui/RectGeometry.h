@@ -9,6 +9,12 @@ namespace platform {
 struct RectGeometry {
   Rect rect;
   Affine2D toScreen;
+  // Where children anchored to edges, corners or the centre are laid out, when that is not the
+  // whole rect: the part of a full-screen panel that the screen's safe area leaves (a notch).
+  Rect safeRect;
+  bool hasSafeRect = false;
+
+  const Rect& LayoutRect() const { return hasSafeRect ? safeRect : rect; }
 
   // Corners on screen: bottom-left, top-left, top-right, bottom-right.
   void ScreenCorners(Vector2 out[4]) const {

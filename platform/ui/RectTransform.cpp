@@ -26,7 +26,9 @@ RectGeometry RectTransform::ChildGeometry(const RectGeometry& parent, const Game
     anchoredPosition = rt->anchoredPosition;
   }
 
-  const Rect& p = parent.rect;
+  // What fills its parent covers all of it; the rest keeps to the part the safe area leaves.
+  const bool fills = anchorMin == Vector2{0, 0} && anchorMax == Vector2{1, 1};
+  const Rect& p = fills ? parent.rect : parent.LayoutRect();
   const Vector2 boxMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
   const Vector2 boxMax{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
   const Vector2 size = (boxMax - boxMin) + sizeDelta;
@@ -42,6 +44,18 @@ RectGeometry RectTransform::ChildGeometry(const RectGeometry& parent, const Game
   RectGeometry g;
   g.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   g.toScreen = parent.toScreen * local;
+  // A panel over the whole screen passes the safe part on to its children (in its own units;
+  // a turned or scaled panel is not a screen any more).
+  const bool plain = !(q.x != 0 || q.y != 0 || q.z != 0) && s.x == 1 && s.y == 1;
+  if (fills && parent.hasSafeRect && plain) {
+    const Rect& safe = parent.safeRect;
+    const float xMin = Mathf::Max(g.rect.xMin(), safe.xMin() - pivotAt.x);
+    const float yMin = Mathf::Max(g.rect.yMin(), safe.yMin() - pivotAt.y);
+    const float xMax = Mathf::Max(xMin, Mathf::Min(g.rect.xMax(), safe.xMax() - pivotAt.x));
+    const float yMax = Mathf::Max(yMin, Mathf::Min(g.rect.yMax(), safe.yMax() - pivotAt.y));
+    g.safeRect = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    g.hasSafeRect = g.safeRect != g.rect;
+  }
   return g;
 }
 

@@ -7,6 +7,10 @@
 // position is not used.
 //
 // An object under a canvas without a RectTransform fills its parent.
+//
+// The screen's safe area: an object that fills its parent (anchors 0,0 and 1,1: a background, a
+// full-screen panel) covers the whole of it, notch included, but the other objects, anchored to
+// edges, corners or points, are laid out in the part of it the safe area leaves (see Canvas).
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/ui/RectGeometry.h"

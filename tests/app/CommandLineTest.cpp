@@ -34,6 +34,8 @@ TEST(CommandLine, ReadsTheHeadlessOptions) {
   EXPECT_EQ(c.seed, 7u);
   EXPECT_EQ(c.store, "/tmp/x.db");
   EXPECT_FALSE(c.memoryStore);
+  ASSERT_TRUE(Parse({"--safe-area", "88,0,12,24"}, c, error)) << error;
+  EXPECT_EQ(std::vector<int>(c.safeArea, c.safeArea + 4), (std::vector<int>{88, 0, 12, 24}));
 }
 
 struct Bad {
@@ -69,6 +71,10 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptionsWithAClearMessage) {
       {{"--headless", "--replay", "3", "--autopilot"}, "--replay flies the stored run as it was; leave out --autopilot"},
       {{"--headless", "--replay", "3", "--level", "3"}, "--replay flies the stored run as it was; leave out --level"},
       {{"--headless", "--replay", "3", "--dt", "0.02"}, "--replay flies the stored run as it was; leave out --dt"},
+      {{"--safe-area", "80,0,0"}, "--safe-area expects four whole numbers of pixels from 0 to 4096, left,top,right,bottom, got '80,0,0'"},
+      {{"--safe-area", "80,0,0,0,0"}, "--safe-area expects four whole numbers of pixels from 0 to 4096, left,top,right,bottom, got '80,0,0,0,0'"},
+      {{"--safe-area", "80,-1,0,0"}, "--safe-area expects four whole numbers of pixels from 0 to 4096, left,top,right,bottom, got '80,-1,0,0'"},
+      {{"--safe-area", "80,,0,0"}, "--safe-area expects four whole numbers of pixels from 0 to 4096, left,top,right,bottom, got '80,,0,0'"},
   };
   for (const Bad& b : cases) {
     CommandLine c;

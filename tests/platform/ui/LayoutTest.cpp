@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 
 using namespace platform;
 using uitest::UiTest;
@@ -96,6 +97,35 @@ TEST_F(UiTest, RotationAndScaleApplyAroundThePivot) {
   // Hit-testing follows the turn: a point the unturned box would cover is outside.
   EXPECT_TRUE(RectTransform::GeometryOf(At("Canvas/Spinner")).ContainsScreenPoint({1280, 800}));
   EXPECT_FALSE(RectTransform::GeometryOf(At("Canvas/Spinner")).ContainsScreenPoint({1360, 720}));
+}
+
+// A notch on the left and a bar at the bottom: what is anchored to edges, corners or the centre
+// moves into the safe area, also inside full-screen panels, and hit-testing with it; what fills
+// the screen still fills it.
+TEST_F(UiTest, ControlsKeepInsideTheSafeAreaAndBackgroundsStillFillTheScreen) {
+  Load(kLayout);
+  Screen::SetSize(2560, 1440);
+  Screen::SetSafeInsets({120, 0, 40, 20});
+  ExpectRect({2100, 1220, 400, 200}, RectTransform::GeometryOf(At("Canvas/Badge")).ScreenRect(), "badge");
+  ExpectRect({920, 530, 800, 400}, RectTransform::GeometryOf(At("Canvas/Centre")).ScreenRect(), "centre");
+  ExpectRect({40, 40, 2480, 1360}, RectTransform::GeometryOf(At("Canvas/Panel")).ScreenRect(), "panel");
+  ExpectRect({140, 60, 200, 100}, RectTransform::GeometryOf(At("Canvas/Panel/Corner")).ScreenRect(),
+             "a full-screen panel's corner control keeps clear of the notch, not of the panel's own margin");
+  ExpectRect({40, 40, 2480, 1360}, RectTransform::GeometryOf(At("Canvas/Panel/Plain")).ScreenRect(),
+             "and what fills the panel still fills it");
+  std::vector<UiNode> nodes;
+  UiTree::Collect(nodes);
+  bool drawn = false;
+  for (const UiNode& n : nodes)
+    if (n.object == &At("Canvas/Badge")) {
+      ExpectRect({2100, 1220, 400, 200}, n.geometry.ScreenRect(), "drawn and hit where it is laid out");
+      drawn = true;
+    }
+  EXPECT_TRUE(drawn);
+
+  Get<Canvas>("Canvas").keepInSafeArea = false;
+  ExpectRect({2140, 1220, 400, 200}, RectTransform::GeometryOf(At("Canvas/Badge")).ScreenRect(), "a canvas may opt out");
+  Screen::SetSafeInsets({});
 }
 
 }  // namespace
