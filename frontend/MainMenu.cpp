@@ -345,7 +345,7 @@ void MainMenu::AllButtonControls(const std::string& btn_Name) {
   }
 }
 
-bool MainMenu::PauseGame() {
+bool MainMenu::PauseGame(bool advert) {
   if (state::LevelState::LevelOver()) return false;  // no pause over a crash or an ended level
   platform::SaveStore& store = platform::SaveStore::Get();
   SetBack("panelPause");
@@ -355,7 +355,7 @@ bool MainMenu::PauseGame() {
   SetSlider(soundBarcontrols, store.GetFloat(keys::sound));
   SetSlider(musicBarControls, store.GetFloat(keys::music));
   SetSlider(sensitivityControls, store.GetFloat(keys::control));
-  store.SetInt(keys::adss_clear, 1);
+  if (advert) store.SetInt(keys::adss_clear, 1);
   SetActive(_hudManager, false);
   SetActive(panelPause, true);
   MarkScheme(controlsNo);

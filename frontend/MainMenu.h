@@ -186,8 +186,9 @@ class MainMenu : public platform::Component {
   void SetSlider(const platform::Ref<platform::Slider>& slider, float value);
   float SliderValue(const platform::Ref<platform::Slider>& slider) const;
   void NextLevel();
-  // The pause of the pause button, without its click; false when nothing can be paused.
-  bool PauseGame();
+  // The pause of the pause button, without its click; false when nothing can be paused. A pause
+  // the player did not ask for (the game was left) requests no advertisement.
+  bool PauseGame(bool advert = true);
   void Away(bool& reason, bool away);
   bool unfocused_ = false, inBackground_ = false;
   // Runs action when a rewarded video has been watched; nothing otherwise.

@@ -26,7 +26,7 @@ void MainMenu::Away(bool& reason, bool away) {
   // Only a level in flight: the briefing, the end panels and an open pause panel stay as they are.
   const bool flying = currentState != MainMenuState::PauseScreen && platform::Time::timeScale() > 0 &&
                       _hudManager && _hudManager->activeInHierarchy() && !(panelPause && panelPause->activeSelf());
-  if (flying) PauseGame();
+  if (flying) PauseGame(/*advert=*/false);
 }
 
 }  // namespace frontend

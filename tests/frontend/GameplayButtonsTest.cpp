@@ -197,7 +197,7 @@ TEST_F(GameplayButtonsTest, LeavingTheGamePausesSilencesAndCommits) {
     EXPECT_EQ(Active("Pause"), c.pauses);
     EXPECT_EQ(platform::Time::timeScale(), c.pauses ? 0 : 1);
     EXPECT_EQ(platform::AudioListener::pause, c.pauses);
-    EXPECT_EQ(store().StoredInt("adss_clear"), c.pauses ? 1 : 0);  // the pause's own write is committed too
+    EXPECT_EQ(store().GetInt("adss_clear"), 0);  // no advertisement for a pause the player did not ask for
     for (int i = 0; i < 3; ++i) Frame();
     if (c.background) appEvent(SDL_APP_DIDENTERFOREGROUND);
     else windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
