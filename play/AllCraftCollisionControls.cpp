@@ -244,7 +244,7 @@ void AllCraftCollisionControls::OnTriggerEnter(platform::Collider& other) {
   HandleTrigger(other.gameObject());
   // Then what must see the contact with the rules applied (the payments), in component order.
   for (const auto& component : gameObject().components()) {
-    if (auto* follower = dynamic_cast<AfterContactRules*>(component.get())) follower->OnContactRulesApplied(other);
+    if (auto* follower = platform::ComponentCast<AfterContactRules>(component.get())) follower->OnContactRulesApplied(other);
   }
 }
 

@@ -1,11 +1,20 @@
 #include "platform/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/Engine.h"
 
 namespace platform {
 
 Component::~Component() {
   if (Engine::HasCurrent()) Engine::Current().Forget(*this);
+}
+
+int Component::AssignClassIndex() const {
+  static std::unordered_map<std::type_index, int> indices;
+  auto [it, added] = indices.try_emplace(std::type_index(typeid(*this)), static_cast<int>(indices.size()));
+  return it->second;
 }
 
 Transform& Component::transform() const { return owner_->transform(); }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -28,6 +29,13 @@ class Transform;
 class Collider;
 struct Collision;
 class ComponentType;
+
+// The per-frame callbacks the engine walks lists for, as bits of ComponentType::callbacks.
+namespace Callback {
+enum : unsigned { kFixedUpdate, kUpdate, kLateUpdate, kOnGUI };
+}
+inline constexpr int kCallbackKinds = 4;
+inline constexpr unsigned kAllCallbacks = (1u << kCallbackKinds) - 1;
 
 class Component : public Object {
  public:
@@ -91,6 +99,12 @@ class Component : public Object {
   void StopCoroutine(RoutineHandle handle);
   void StopAllCoroutines();
 
+  // A small number for the component's C++ class, given on first use (for fast type tests).
+  int classIndex() const {
+    if (classIndex_ < 0) classIndex_ = AssignClassIndex();
+    return classIndex_;
+  }
+
   // Engine bookkeeping.
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
@@ -107,17 +121,44 @@ class Component : public Object {
     std::memcpy(key.data(), &method, sizeof(M));
     return key;
   }
+  int AssignClassIndex() const;
   void ScheduleCall(CallKey key, std::function<void()> call, float delay, float rate);
   void CancelCalls(const CallKey& key);
   bool HasCall(const CallKey& key) const;
 
   GameObject* owner_ = nullptr;
+  mutable int classIndex_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // in the engine's update list: enabled on an active object
   bool destroyPending_ = false;
+  int scheduledCalls_ = 0;  // delayed calls of this component in the engine, not cancelled
+  unsigned callbacks_ = 0;  // while live: the callback lists it is in, and its slot in each
+  unsigned callbackSlot_[kCallbackKinds + 1] = {};  // the last: the list of every live component
 };
+
+// The component as a T (a component class or an interface), or null: dynamic_cast's answer,
+// asked once per pair of classes and then read from a table by class index.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    static std::vector<signed char> answers;  // by class index: 0 not asked yet, 1 is a T, -1 not
+    const size_t index = static_cast<size_t>(c->classIndex());
+    if (index >= answers.size()) answers.resize(index + 1, 0);
+    signed char& answer = answers[index];
+    if (answer == 0) answer = dynamic_cast<T*>(c) ? 1 : -1;
+    if (answer < 0) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T> && requires { static_cast<T*>(c); }) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace platform
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -46,6 +47,9 @@ class ComponentType {
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // The C++ class declared, and the per-frame callbacks it overrides (bits of Callback).
+  const std::type_info* cppType = nullptr;
+  unsigned callbacks = kAllCallbacks;
 
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;
@@ -124,12 +128,26 @@ class TypeDecl {
     ComponentType type;
     type.name = name;
     if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<Component>(new T()); };
+    type.cppType = &typeid(T);
+    type.callbacks = OverriddenCallbacks();
     TypeDecl<T> decl(type);
     declare(decl);
     return type;
   }
 
  private:
+  // A callback counts as not overridden only when T's member is visibly Component's own; an
+  // override that cannot be seen from here (a private one) counts as overridden.
+  static constexpr unsigned OverriddenCallbacks() {
+    using Base = void (Component::*)();
+    unsigned bits = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; }) bits |= 1u << Callback::kFixedUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) bits |= 1u << Callback::kUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; }) bits |= 1u << Callback::kLateUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::OnGUI), Base>; }) bits |= 1u << Callback::kOnGUI;
+    return bits;
+  }
+
   TypeDecl& Add(const char* name, ArgKind kind, std::function<void(Component&, const ActionArg&)> fn) {
     type_.methods.push_back(MethodInfo{name, kind, std::move(fn)});
     return *this;

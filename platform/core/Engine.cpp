@@ -1,8 +1,11 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <typeinfo>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -61,8 +64,8 @@ template <class F>
 void Engine::ForEachActiveComponent(F&& f) {
   // Handlers may activate or destroy objects: walk a snapshot and skip what has gone meanwhile.
   std::vector<Ref<Component>> snapshot;
-  snapshot.reserve(live_.size());
-  for (Component* c : live_)
+  snapshot.reserve(callbackLists_[kEveryLive].size());
+  for (Component* c : callbackLists_[kEveryLive])
     if (c) snapshot.emplace_back(c);
   for (auto& ref : snapshot)
     if (Component* c = ref.get(); c && c->isActiveAndEnabled()) f(*c);
@@ -99,7 +102,15 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 // ---------------------------------------------------------------------------------------------
 // The frame.
 
+namespace {
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void Engine::RunFrame(float unscaledDelta) {
+  const double frameStart = Seconds();
+  double physics = 0;
   ++frame_;
   unscaledDelta_ = std::clamp(unscaledDelta, 0.0f, maximumDelta_);
   deltaTime_ = unscaledDelta_ * timeScale_;
@@ -116,46 +127,28 @@ void Engine::RunFrame(float unscaledDelta) {
     inFixedStep_ = true;
     fixedTime_ += fixedDelta_;
     RunStarts();
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunCallback(Callback::kFixedUpdate, &Component::FixedUpdate);
+    const double physicsStart = Seconds();
     for (EngineModule* m : modules_) m->PhysicsStep(fixedDelta_);
+    physics += Seconds() - physicsStart;
     inFixedStep_ = false;
   }
   time_ += deltaTime_;
 
   // 3. Update, due delayed calls, routines waiting for time or the next frame.
   RunStarts();
-  {
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
-  }
+  RunCallback(Callback::kUpdate, &Component::Update);
   RunDelayedCalls();
   ResumeRoutines(RoutineWait::Seconds);
 
   // 4. Late update.
-  {
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
-  }
+  RunCallback(Callback::kLateUpdate, &Component::LateUpdate);
 
   // 5. Render, then the GUI pass.
+  const double renderStart = Seconds();
   for (EngineModule* m : modules_) m->Render();
-  {
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = live_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->OnGUI();
-    }
-  }
+  RunCallback(Callback::kOnGUI, &Component::OnGUI);
+  const double render = Seconds() - renderStart;
 
   // 6. End-of-frame routines, deferred destroys, a pending scene change, the store commit.
   ResumeRoutines(RoutineWait::EndOfFrame);
@@ -163,6 +156,12 @@ void Engine::RunFrame(float unscaledDelta) {
   sceneManager_.EndOfFrame();
   for (EngineModule* m : modules_) m->EndFrame();
   CompactLive();
+
+  // Update is the rest: input, behaviours, delayed calls, routines, destroys, scene changes.
+  frameTimes_.total = Seconds() - frameStart;
+  frameTimes_.physics = physics;
+  frameTimes_.render = render;
+  frameTimes_.update = std::max(0.0, frameTimes_.total - physics - render);
 }
 
 void Engine::RunStarts() {
@@ -184,22 +183,51 @@ void Engine::RunStarts() {
 
 void Engine::ComponentBecameLive(Component& component) {
   component.live_ = true;
-  live_.push_back(&component);
+  GameObject::NoteHierarchyChange();
+  // Only the callbacks the type overrides are walked; a class that derives from a declared type
+  // without declaring itself may override anything.
+  const ComponentType& type = component.type();
+  component.callbacks_ = type.cppType && *type.cppType == typeid(component) ? type.callbacks : kAllCallbacks;
+  component.callbacks_ |= 1u << kEveryLive;
+  for (int k = 0; k <= kEveryLive; ++k) {
+    if (!(component.callbacks_ & (1u << k))) continue;
+    component.callbackSlot_[k] = static_cast<unsigned>(callbackLists_[k].size());
+    callbackLists_[k].push_back(&component);
+  }
   if (!component.started_) pendingStart_.push_back(Ref<Component>(&component));
 }
 
 void Engine::ComponentLeftLive(Component& component) {
   component.live_ = false;
-  auto it = std::find(live_.begin(), live_.end(), &component);
-  if (it != live_.end()) {
-    *it = nullptr;
-    liveHasHoles_ = true;
+  GameObject::NoteHierarchyChange();
+  for (int k = 0; k <= kEveryLive; ++k) {
+    if (!(component.callbacks_ & (1u << k))) continue;
+    auto& list = callbackLists_[k];
+    const unsigned slot = component.callbackSlot_[k];
+    if (slot < list.size() && list[slot] == &component) {
+      list[slot] = nullptr;
+      liveHasHoles_ = true;
+    }
+  }
+  component.callbacks_ = 0;
+}
+
+void Engine::RunCallback(int kind, void (Component::*callback)()) {
+  // Components that go live during the walk wait for the next one; the list may grow meanwhile.
+  auto& list = callbackLists_[kind];
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) (c->*callback)();
   }
 }
 
 void Engine::CompactLive() {
   if (!liveHasHoles_) return;
-  live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+  for (auto& list : callbackLists_) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->callbackSlot_[&list - callbackLists_] = static_cast<unsigned>(i);
+  }
   liveHasHoles_ = false;
 }
 
@@ -213,14 +241,19 @@ bool RunsLater(const auto& a, const auto& b) { return a.due > b.due || (a.due ==
 }  // namespace
 
 void Engine::ScheduleCall(Component& owner, std::string key, std::function<void()> call, float delay, float rate) {
+  ++owner.scheduledCalls_;
   calls_.push_back(DelayedCall{&owner, std::move(key), std::move(call), time_ + std::max(0.0f, delay), rate, callOrder_++});
   std::push_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
 }
 
 void Engine::CancelCalls(const Component& owner, const std::string* key) {
+  if (owner.scheduledCalls_ == 0) return;
   size_t cancelled = 0;
   for (auto& c : calls_) {
-    if (c.owner == &owner && (!key || c.key == *key)) c.cancelled = true;
+    if (!c.cancelled && c.owner == &owner && (!key || c.key == *key)) {
+      c.cancelled = true;
+      --c.owner->scheduledCalls_;
+    }
     cancelled += c.cancelled;
   }
   if (cancelled > 32 && cancelled * 2 > calls_.size()) {
@@ -230,6 +263,7 @@ void Engine::CancelCalls(const Component& owner, const std::string* key) {
 }
 
 bool Engine::HasCall(const Component& owner, const std::string* key) const {
+  if (owner.scheduledCalls_ == 0) return false;
   return std::any_of(calls_.begin(), calls_.end(),
                      [&](const DelayedCall& c) { return !c.cancelled && c.owner == &owner && (!key || c.key == *key); });
 }
@@ -250,6 +284,8 @@ void Engine::RunDelayedCalls() {
       next.order = callOrder_++;
       calls_.push_back(std::move(next));
       std::push_heap(calls_.begin(), calls_.end(), RunsLater<DelayedCall, DelayedCall>);
+    } else {
+      --next.owner->scheduledCalls_;
     }
     call();
   }

@@ -17,6 +17,16 @@ class Component;
 class GameObject;
 class Scene;
 
+// Where the last frame's time went (seconds of the steady clock): the physics steps, the render
+// modules with the GUI pass, the whole of RunFrame, and update, the rest (input, behaviours,
+// delayed calls, routines, destroys, scene changes).
+struct FrameTimes {
+  double update = 0;
+  double physics = 0;
+  double render = 0;
+  double total = 0;
+};
+
 class Engine {
  public:
   Engine();
@@ -86,6 +96,7 @@ class Engine {
   double unscaledTime() const { return unscaledTime_; }
   double fixedTime() const { return fixedTime_; }
   long long frameCount() const { return frame_; }
+  const FrameTimes& lastFrameTimes() const { return frameTimes_; }
   bool inFixedStep() const { return inFixedStep_; }
 
   // Bookkeeping called by objects and components.
@@ -134,6 +145,7 @@ class Engine {
   void ResumeRoutines(RoutineWait kind);
   void ResumeRoutine(RoutineEntry& entry);
   void CompactLive();
+  void RunCallback(int kind, void (Component::*callback)());
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
@@ -141,7 +153,10 @@ class Engine {
   std::vector<EngineModule*> modules_;
   std::vector<std::unique_ptr<EngineModule>> ownedModules_;
 
-  std::vector<Component*> live_;
+  // Live components by the per-frame callback they override (Callback), in the order they went
+  // live, and last all of them; a component leaving leaves a hole, closed at the end of the frame.
+  static constexpr int kEveryLive = kCallbackKinds;
+  std::vector<Component*> callbackLists_[kCallbackKinds + 1];
   bool liveHasHoles_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<DelayedCall> calls_;
@@ -161,6 +176,7 @@ class Engine {
   double fixedTime_ = 0;
   double accumulator_ = 0;
   long long frame_ = 0;
+  FrameTimes frameTimes_;
   bool inFixedStep_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

@@ -23,26 +23,30 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  const GameObject* g = this;
-  for (;;) {
-    if (!g->activeSelf_) return false;
-    const Transform* parent = g->transform_.parent();
-    if (!parent) break;
-    g = &parent->gameObject();
-  }
-  // Templates sit under a root that belongs to no scene, so they never wake.
-  return g->scene_ && g->scene_->live();
+// The flag follows its inputs (own flag, parent's flag, the root's scene being live) eagerly, for
+// the whole subtree, before any callback runs: a callback sees the hierarchy as it now is.
+void GameObject::UpdateActiveInHierarchy() {
+  bool now;
+  if (!activeSelf_) now = false;
+  else if (const Transform* parent = transform_.parent()) now = parent->gameObject().activeInHierarchy_;
+  else now = scene_ && scene_->live();  // templates sit under a root of no scene: never active
+  if (now == activeInHierarchy_) return;  // the subtree already agrees
+  activeInHierarchy_ = now;
+  ++hierarchyVersion_;
+  for (Transform* child : transform_.children()) child->gameObject().UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  UpdateActiveInHierarchy();
   RefreshActivation(lastActiveInHierarchy_);
 }
 
 void GameObject::OnParentChanged() {
+  ++hierarchyVersion_;
   if (scene_) scene_->RootChanged(*this);
+  UpdateActiveInHierarchy();
   RefreshActivation(lastActiveInHierarchy_);
 }
 
@@ -94,6 +98,8 @@ std::string GameObject::Path() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  // Fully built by now, so its class is the one it keeps (not a base still under construction).
+  raw->classIndex_ = raw->AssignClassIndex();
   components_.push_back(std::move(component));
   if (lastActiveInHierarchy_) {
     raw->awoken_ = true;

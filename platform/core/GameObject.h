@@ -34,7 +34,7 @@ class GameObject : public Object {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // "Canvas/Panel/Button": names from the root down.
@@ -52,14 +52,16 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+      if (!c->destroyPending())
+        if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+      if (!c->destroyPending())
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -77,6 +79,11 @@ class GameObject : public Object {
   static GameObject* FindWithTagContaining(std::string_view part); // tag contains
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+  // Counts changes of what is active, enabled or parented where, in every scene: a cheap test
+  // of whether the hierarchy may look different since it was last read.
+  static unsigned long long hierarchyVersion() { return hierarchyVersion_; }
+  static void NoteHierarchyChange() { ++hierarchyVersion_; }
+
   // Engine bookkeeping.
   void OnParentChanged();
   bool destroyPending() const { return destroyPending_; }
@@ -88,17 +95,21 @@ class GameObject : public Object {
   friend class Component;
 
   void RefreshActivation(bool wasActive);
+  void UpdateActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
-  bool lastActiveInHierarchy_ = false;
+  bool activeInHierarchy_ = false;      // active and under active parents in a live scene
+  bool lastActiveInHierarchy_ = false;  // what the components were last told (awake, enabled)
   bool destroyPending_ = false;
   unsigned long long creationOrder_ = 0;
   Scene* scene_ = nullptr;
+  size_t sceneSlot_ = static_cast<size_t>(-1);  // index in the owning scene's object list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline unsigned long long hierarchyVersion_ = 0;
 };
 
 template <class T>

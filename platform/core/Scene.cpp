@@ -12,35 +12,28 @@ Scene::~Scene() {
   // Objects are torn down by the engine (with their callbacks) before a scene goes; what is left
   // here is freed children first so no transform points at a freed parent.
   live_ = false;
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->transform().SetParent(nullptr, false);
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+    if (*it) (*it)->transform().SetParent(nullptr, false);
   objects_.clear();
   templates_.clear();
 }
 
-namespace {
-void InsertInOrder(std::vector<GameObject*>& list, GameObject* object) {
-  auto it = std::lower_bound(list.begin(), list.end(), object, [](GameObject* a, GameObject* b) {
-    return a->creationOrder() < b->creationOrder();
-  });
-  list.insert(it, object);
+bool Scene::CreatedBefore::operator()(const GameObject* a, const GameObject* b) const {
+  return a->creationOrder() < b->creationOrder();
 }
-void Erase(std::vector<GameObject*>& list, GameObject* object) {
-  list.erase(std::remove(list.begin(), list.end(), object), list.end());
-}
-}  // namespace
 
 void Scene::TagChanged(GameObject& object, const std::string& oldTag) {
   auto it = byTag_.find(oldTag);
   if (it != byTag_.end()) {
-    Erase(it->second, &object);
+    it->second.erase(&object);
     if (it->second.empty()) byTag_.erase(it);
   }
-  InsertInOrder(byTag_[object.tag()], &object);
+  byTag_[object.tag()].insert(&object);
 }
 
 GameObject* Scene::FirstActiveWithTag(std::string_view tag, bool contains) const {
   GameObject* best = nullptr;
-  auto consider = [&](const std::vector<GameObject*>& list) {
+  auto consider = [&](const TagSet& list) {
     for (GameObject* g : list) {
       if (best && g->creationOrder() > best->creationOrder()) break;
       if (!g->destroyPending() && g->activeInHierarchy()) {
@@ -72,11 +65,16 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = object.get();
   raw->scene_ = this;
-  byTag_[raw->tag()].push_back(raw);
+  byTag_[raw->tag()].insert(raw);
+  raw->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
   roots_.push_back(raw);
-  if (parent) raw->transform().SetParent(parent, false);
-  else raw->RefreshActivation(false);
+  if (parent) {
+    raw->transform().SetParent(parent, false);
+  } else {
+    raw->UpdateActiveInHierarchy();
+    raw->RefreshActivation(false);
+  }
   return raw;
 }
 
@@ -118,6 +116,7 @@ GameObject* Scene::FindActive(std::string_view nameOrPath) const {
 void Scene::SetLive(bool live) {
   if (live_ == live) return;
   live_ = live;
+  for (GameObject* root : roots_) root->UpdateActiveInHierarchy();
   std::vector<GameObject*> roots = roots_;
   for (GameObject* root : roots) root->RefreshActivation(!live);
 }
@@ -131,30 +130,40 @@ void Scene::RootChanged(GameObject& object) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
-  InsertInOrder(byTag_[object->tag()], object.get());
+  byTag_[object->tag()].insert(object.get());
   if (!object->transform().parent()) roots_.push_back(object.get());
+  object->sceneSlot_ = objects_.size();
+  object->UpdateActiveInHierarchy();
   objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+  if (!Owns(object)) return nullptr;
+  // Only roots are in the root list (children are released before their parents).
+  if (!object.transform().parent()) {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (it != roots_.end()) roots_.erase(it);
+  }
   if (auto it = byTag_.find(object.tag()); it != byTag_.end()) {
-    Erase(it->second, &object);
+    it->second.erase(&object);
     if (it->second.empty()) byTag_.erase(it);
   }
-  for (auto it = objects_.begin(); it != objects_.end(); ++it) {
-    if (it->get() == &object) {
-      std::unique_ptr<GameObject> out = std::move(*it);
-      objects_.erase(it);
-      out->scene_ = nullptr;
-      return out;
-    }
+  // The slot is left empty and the list closed up once half of it is empty, so releasing a
+  // whole scene stays linear.
+  std::unique_ptr<GameObject> out = std::move(objects_[object.sceneSlot_]);
+  out->scene_ = nullptr;
+  out->UpdateActiveInHierarchy();
+  ++emptySlots_;
+  if (emptySlots_ * 2 > objects_.size()) {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+    emptySlots_ = 0;
   }
-  return nullptr;
+  return out;
 }
 
 bool Scene::Owns(const GameObject& object) const {
-  return std::any_of(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
+  return object.sceneSlot_ < objects_.size() && objects_[object.sceneSlot_].get() == &object;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // engine makes it the active scene.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class Scene {
   GameObject* FindTemplate(std::string_view name) const;
 
   const std::vector<GameObject*>& roots() const { return roots_; }
-  size_t objectCount() const { return objects_.size(); }
+  size_t objectCount() const { return objects_.size() - emptySlots_; }
 
   // "Canvas/Panel/Button" from the roots down, active or not.
   GameObject* FindPath(std::string_view path) const;
@@ -59,11 +60,16 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool live_ = false;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order, with empty slots
+  size_t emptySlots_ = 0;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<GameObject*> roots_;
   // tag -> objects with that tag, in creation order
-  std::map<std::string, std::vector<GameObject*>, std::less<>> byTag_;
+  struct CreatedBefore {
+    bool operator()(const GameObject* a, const GameObject* b) const;
+  };
+  using TagSet = std::set<GameObject*, CreatedBefore>;
+  std::map<std::string, TagSet, std::less<>> byTag_;
 };
 
 }  // namespace platform

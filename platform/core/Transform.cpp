@@ -8,10 +8,13 @@ namespace platform {
 
 Transform::~Transform() {
   for (Transform* child : children_) child->parent_ = nullptr;
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (parent_) parent_->RemoveChild(this);
+}
+
+// Searched from the back: children are freed last first.
+void Transform::RemoveChild(Transform* child) {
+  auto it = std::find(children_.rbegin(), children_.rend(), child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 void Transform::MarkDirty() {
@@ -123,10 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 position = this->position();
   Quaternion rotation = this->rotation();
   Vector3 scale = lossyScale();
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (parent_) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {

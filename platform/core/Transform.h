@@ -73,6 +73,7 @@ class Transform : public Object {
   Transform* Find(std::string_view path) const;
 
  private:
+  void RemoveChild(Transform* child);
   void MarkDirty();
   void UpdateWorld() const;
 

@@ -92,7 +92,7 @@ void Tween::Apply() {
       break;
     case Property::Color:
       for (auto& c : animated.gameObject().components())
-        if (auto* sink = dynamic_cast<ColorTarget*>(c.get())) {
+        if (auto* sink = ComponentCast<ColorTarget>(c.get())) {
           sink->SetTweenColor(Color::LerpUnclamped(fromColor, toColor, t));
           break;
         }

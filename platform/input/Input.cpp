@@ -59,6 +59,12 @@ Vector2 Input::mousePosition() {
   InputSystem* s = System();
   return s ? s->mousePosition() : Vector2::zero();
 }
+
+bool Input::mousePresent() {
+  InputSystem* s = System();
+  return s && s->mouseSeen();
+}
+
 bool Input::GetMouseButton(int button) {
   InputSystem* s = System();
   return s && s->MouseHeld(button);

@@ -36,6 +36,7 @@ class Input {
   static bool GetKeyUp(KeyCode key);
 
   static Vector2 mousePosition();  // pixels, origin bottom-left, y up
+  static bool mousePresent();      // a mouse has moved or clicked in the window
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

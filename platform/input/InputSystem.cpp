@@ -204,9 +204,11 @@ void InputSystem::BeginFrame() {
         break;
       case Event::Kind::MouseMove:
         mousePosition_ = e.value.ToVector2();
+        mouseSeen_ = true;
         break;
       case Event::Kind::MouseButton:
         if (ValidMouse(e.index)) Apply(mouse_[e.index], e.down);
+        mouseSeen_ = true;
         if (e.down) lastDevice_ = InputDevice::Mouse;
         break;
       case Event::Kind::Scroll:

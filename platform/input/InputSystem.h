@@ -55,6 +55,8 @@ class InputSystem : public EngineModule {
   bool KeyUp(KeyCode key) const { return Slot(key).up; }
 
   Vector2 mousePosition() const { return mousePosition_; }
+  // True once a mouse has moved or clicked in the window (never on a phone, nor headless).
+  bool mouseSeen() const { return mouseSeen_; }
   bool MouseHeld(int button) const { return ValidMouse(button) && mouse_[button].held; }
   bool MouseDown(int button) const { return ValidMouse(button) && mouse_[button].down; }
   bool MouseUp(int button) const { return ValidMouse(button) && mouse_[button].up; }
@@ -137,6 +139,7 @@ class InputSystem : public EngineModule {
   std::array<Edge, static_cast<size_t>(KeyCode::Count)> keys_{};
   std::array<Edge, kMouseButtons> mouse_{};
   Vector2 mousePosition_;
+  bool mouseSeen_ = false;
   Vector2 scroll_;
   InputDevice lastDevice_ = InputDevice::None;
   Vector3 acceleration_{0, 0, -1};  // lying flat, screen up

@@ -40,7 +40,7 @@ BulletWorld::BodyRecord* BulletWorld::RegisteredBody(const Rigidbody* rb) const 
 BulletWorld::BodyRecord* BulletWorld::FindBodyFor(const Collider& collider) const {
   for (const Transform* t = &collider.transform(); t; t = t->parent())
     for (auto& c : t->gameObject().components())
-      if (auto* rb = dynamic_cast<const Rigidbody*>(c.get()))
+      if (auto* rb = ComponentCast<Rigidbody>(c.get()))
         if (BodyRecord* b = RegisteredBody(rb)) return b;
   return nullptr;
 }

@@ -19,7 +19,7 @@ template <class H>
 GameObject* FindOwner(GameObject* from) {
   for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
     for (auto& c : t->gameObject().components())
-      if (!c->destroyPending() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &t->gameObject();
+      if (!c->destroyPending() && c->isActiveAndEnabled() && ComponentCast<H>(c.get())) return &t->gameObject();
   return nullptr;
 }
 
@@ -30,7 +30,7 @@ void Execute(GameObject* owner, F&& call) {
   std::vector<H*> handlers;
   for (auto& c : owner->components())
     if (!c->destroyPending() && c->isActiveAndEnabled())
-      if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
+      if (auto* h = ComponentCast<H>(c.get())) handlers.push_back(h);
   for (H* h : handlers) call(*h);
 }
 
@@ -53,8 +53,17 @@ void EventSystem::BeginFrame() {
   PointerMove(PointerEventData::kMouse, mouse);
   if (Input::GetMouseButtonDown(0)) PointerDown(PointerEventData::kMouse, mouse);
   if (Input::GetMouseButtonUp(0)) PointerUp(PointerEventData::kMouse, mouse);
+  // A resting mouse is tested again only when the UI under it may have changed: something was
+  // activated, enabled or reparented, or the tree drawn last differs from the one before (with
+  // no renderer comparing trees, every frame). Moves are tested as they come (PointerMove).
+  // Without a mouse (phones, headless) nothing hovers.
   Pointer& m = Slot(PointerEventData::kMouse);
-  if (!m.pressed) Hover(m, Raycast(mouse));
+  const HoverStamp stamp{GameObject::hierarchyVersion(), UiTree::drawnChanges(), UiTree::drawnTrees()};
+  const bool compared = stamp.trees != hoverStamp_.trees;
+  if (!m.pressed && Input::mousePresent() && (!compared || stamp.hierarchy != hoverStamp_.hierarchy ||
+                                              stamp.drawn != hoverStamp_.drawn))
+    Hover(m, Raycast(mouse));
+  hoverStamp_ = stamp;
 
   const int count = Input::touchCount();
   for (int i = 0; i < count; ++i) {
@@ -209,7 +218,7 @@ bool EventSystem::wantsTextInput() const {
   GameObject* s = selected_.get();
   if (!s || !s->activeInHierarchy()) return false;
   for (auto& c : s->components())
-    if (auto* h = dynamic_cast<ISelectHandler*>(c.get()); h && c->isActiveAndEnabled() && h->WantsText()) return true;
+    if (auto* h = ComponentCast<ISelectHandler>(c.get()); h && c->isActiveAndEnabled() && h->WantsText()) return true;
   return false;
 }
 

@@ -72,7 +72,14 @@ class EventSystem : public EngineModule {
   void Hover(Pointer& p, GameObject* hit);
   PointerEventData Data(const Pointer& p, Vector2 delta = {}) const;
 
-  std::deque<Pointer> pointers_;  // a deque: handlers may add pointers while one is in use
+  struct HoverStamp {
+    unsigned long long hierarchy = ~0ull;
+    unsigned long long drawn = ~0ull;
+    unsigned long long trees = ~0ull;
+  };
+
+  std::deque<Pointer> pointers_;
+  HoverStamp hoverStamp_;  // a deque: handlers may add pointers while one is in use
   mutable std::vector<UiNode> nodes_;
   Ref<GameObject> selected_;
 };

@@ -106,10 +106,13 @@ void UiRenderer::BuildMesh(UiMesh& mesh) {
   mesh.Clear();
   static std::vector<UiNode> nodes;  // reused between frames
   UiTree::Collect(nodes);
+  UiTree::NoteDrawn(nodes);
   for (const UiNode& n : nodes) {
     if (n.alpha <= 0) continue;
-    for (Graphic* g : n.object->GetComponents<Graphic>())
-      if (g->enabled()) g->Populate(mesh, n.geometry, n.alpha);
+    for (auto& c : n.object->components()) {
+      Graphic* g = c->destroyPending() ? nullptr : ComponentCast<Graphic>(c.get());
+      if (g && g->enabled()) g->Populate(mesh, n.geometry, n.alpha);
+    }
   }
 }
 

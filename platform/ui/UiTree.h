@@ -25,6 +25,12 @@ class UiTree {
   static void Collect(std::vector<UiNode>& out);
   // The top-most object under a screen point with an enabled raycast-target graphic, or null.
   static GameObject* Raycast(const std::vector<UiNode>& nodes, Vector2 screenPoint);
+
+  // The renderer hands over each tree it draws: drawnTrees counts them, drawnChanges goes up
+  // whenever one differs from the one before (a panel moved or faded, the screen was resized).
+  static void NoteDrawn(const std::vector<UiNode>& nodes);
+  static unsigned long long drawnTrees();
+  static unsigned long long drawnChanges();
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvents.h"
 
 using namespace platform;
@@ -110,6 +111,35 @@ TEST_F(UiTest, AButtonCallsItsSceneActionWithItsArgumentAndShowsItsState) {
   EXPECT_EQ(face.tint, (Color{1, 1, 1, 0.25f}));
   UiEvents::Tap("Canvas/Group/Play");
   EXPECT_EQ(Menu().buttons, std::vector<std::string>{"play"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, ARestingMouseHoversWhatAppearsUnderItAndNoMouseHoversNothing) {
+  Load(kStack);
+  Button& front = Get<Button>("Base/Front");
+  At("Base/Front").SetActive(false);
+  Frames();
+  // The mouse has never been in the window: (0, 0) is no pointer, whatever lies there.
+  At("Base/Back").GetComponent<RectTransform>()->sizeDelta = {2000, 2000};
+  Frames();
+  EXPECT_FALSE(Get<Button>("Base/Back").isHighlighted());
+
+  Input::FeedMouseMove({640, 360});
+  Frames();
+  EXPECT_TRUE(Get<Button>("Base/Back").isHighlighted());
+  // The front button shows up under the still mouse and takes the hover from the one behind.
+  At("Base/Front").SetActive(true);
+  Frames();
+  EXPECT_TRUE(front.isHighlighted());
+  EXPECT_FALSE(Get<Button>("Base/Back").isHighlighted());
+  // The back button grows over where the front one was; the front one moves away under the mouse.
+  At("Base/Front").GetComponent<RectTransform>()->anchoredPosition = {-500, 0};
+  Frames();
+  EXPECT_FALSE(front.isHighlighted()) << "a moved panel is hit-tested again";
+  EXPECT_TRUE(Get<Button>("Base/Back").isHighlighted());
 }
 
 }  // namespace
