@@ -19,6 +19,7 @@
 #include "platform/render/PngImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/store/SaveStore.h"
+#include "platform/ui/FrameStatsOverlay.h"
 #include "platform/ui/UiRenderer.h"
 #include "progress/StoreKeys.h"
 
@@ -69,6 +70,7 @@ int WindowedRunner::Run() {
     GameModules modules(engine, /*windowed=*/true);
     platform::RenderSystem& render = engine.GetOrCreateModule<platform::RenderSystem>();
     platform::UiRenderer ui(render);
+    platform::FrameStatsOverlay::Create(engine, &ui);  // F3
     modules.AddStoreCommit();
     WindowedScriptHooks hooks;
     RunSession session(options_);
@@ -114,7 +116,9 @@ int WindowedRunner::Run() {
         const bool lastFrame = options_.frames && frame >= *options_.frames;
         if (!options_.screenshot.empty() && (lastFrame || shotEveryFrame))
           render.ReadPixels(shotWidth, shotHeight, shot);
+        const Uint64 swapStart = SDL_GetPerformanceCounter();
         window.SwapBuffers();
+        platform::FrameStatsOverlay::NoteSubmission(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) / ticks);
         if (engine.quitRequested()) break;
         if (pump.TakeFullscreenToggle()) store.SetInt(progress::keys::fullscreen, window.fullscreen() ? 0 : 1);
         if (const int wanted = store.GetInt(progress::keys::fullscreen); wanted != fullscreenSetting) {

@@ -1,6 +1,7 @@
 // Headless frame cost of the gameplay scene per level, flown by the autopilot (so the craft is
 // in the air, the contacts and the mission actors are busy). Reports how many times faster than
-// real time the level simulates; the goal is 200x or more.
+// real time the level's frames simulate, loading excluded; whole levels timed as processes, start-up
+// included, are in bench/compare_frame_rate.sh (the goal there is 500x).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,7 +26,8 @@ void BM_LevelFrames(benchmark::State& state) {
   ::state::GameState::Reset();
   platform::SceneManager::SetBuildScenes({"health", "SceneMenu", "SceneGamePlayLevels", "Loading_Start"});
   {
-    // Warm up: the sound clips are synthesised once per process, on first use.
+    // Warm up: one-time costs of the process (the component type tables, the first allocations of
+    // every kind) stay out of the timed runs. Headless, no sound clip is made at all.
     platform::SaveStore::Get().SetInt(progress::keys::LevelNoOpen, level);
     platform::Engine engine;
     contrail::GameModules modules(engine, false);

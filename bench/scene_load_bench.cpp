@@ -54,6 +54,25 @@ void BM_LoadGameplayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
 
+// The first load of a process: nothing parsed, built or cached in memory before. Meant to be run
+// alone in a fresh process (--benchmark_filter=BM_FirstLoad/gameplay), as
+// bench/compare_frame_rate.sh does; the goal is under 50 ms.
+void BM_FirstLoad(benchmark::State& state, const char* scene) {
+  platform::Log::SetMinimumLevel(platform::LogLevel::Error);
+  if (!platform::Resources::Exists(std::string("scenes/") + scene + ".json")) {
+    state.SkipWithError("the scene file is not there");
+    return;
+  }
+  platform::Engine engine;
+  for (auto _ : state) {
+    engine.scenes().LoadNow(scene);
+    benchmark::DoNotOptimize(engine.activeScene().objectCount());
+  }
+  state.counters["objects"] = static_cast<double>(engine.activeScene().objectCount());
+}
+BENCHMARK_CAPTURE(BM_FirstLoad, gameplay, "SceneGamePlayLevels")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoad, menu, "SceneMenu")->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

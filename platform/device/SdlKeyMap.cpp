@@ -43,6 +43,8 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
       return KeyCode::F1;
     case SDLK_F12:
       return KeyCode::F12;
+    case SDLK_F3:
+      return KeyCode::F3;
     default:
       return KeyCode::None;
   }

@@ -24,6 +24,7 @@ enum class KeyCode {
   PageDown,
   F1,
   F12,
+  F3,
   Count  // number of key codes, not a key
 };
 

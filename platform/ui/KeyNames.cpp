@@ -12,7 +12,8 @@ constexpr std::pair<std::string_view, KeyCode> kNamed[] = {
     {"Left", KeyCode::Left},           {"Right", KeyCode::Right},         {"Up", KeyCode::Up},
     {"Down", KeyCode::Down},           {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift},
     {"LeftControl", KeyCode::LeftControl}, {"PageUp", KeyCode::PageUp},   {"PageDown", KeyCode::PageDown},
-    {"F1", KeyCode::F1},               {"F12", KeyCode::F12}};
+    {"F1", KeyCode::F1},               {"F12", KeyCode::F12},
+    {"F3", KeyCode::F3}};
 
 constexpr std::string_view kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                                          "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
