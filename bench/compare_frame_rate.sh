@@ -105,7 +105,7 @@ echo "scene load in a fresh process (goal under 50 ms), median of $repeats:"
 loader="$root/build/bench/scene_load_bench"
 for scene in gameplay menu; do
   for i in $(seq 1 "$repeats"); do
-    "$loader" --benchmark_filter="BM_FirstLoad/$scene\$" --benchmark_format=csv 2>/dev/null |
+    "$loader" --benchmark_filter="BM_FirstLoad/$scene/" --benchmark_format=csv 2>/dev/null |
       awk -F, '/^"BM_FirstLoad/ { print $3 }'
   done | median | xargs printf "  %-10s %s ms\n" "$scene"
 done
