@@ -16,7 +16,7 @@ NAME = "level_35_38_CutScenData"
 MEET = (1250.0, 230.0, 420.0)      # where the craft meets the crate, 0.7 of its flight
 HEADING = (0.6, 0.8)               # the way the craft and the cargo plane fly (north-east)
 CRAFT_SPEED = 130.0
-CRATE = "#C8843C"                  # a wooden crate, light enough to read in its shade
+CRATE = "#B8793A"                  # a wooden crate
 CRATE_SINK = 10.0                  # units/s, as the drops of level 9
 CARGO_ABOVE = 45.0
 
@@ -34,9 +34,9 @@ def _moving(name, start, end, duration, components, children, rot=None):
 
 
 def crate_look(prefix, canopy_colour, load_colour, size=3.0, radius=4.0):
-    """A load under a canopy, drawn only (the canopy is unlit so its shaded underside stays bright)."""
+    """A load under a canopy, drawn only and unlit, so that seen from its shaded side it still reads."""
     return [
-        W.block(f"{prefix}Load", (0, 0, 0), (size, size, size), load_colour, tag=None, collider=False),
+        obj(f"{prefix}Load", components=[C.mesh_renderer(C.box_mesh((size, size, size)), load_colour, unlit=True)]),
         obj(f"{prefix}Canopy", pos=(0, radius * 1.5, 0), scale=(1.0, 0.5, 1.0), components=[
             comp("MeshRenderer", mesh={"shape": "sphere", "radius": radius, "segments": 10},
                  material={"color": canopy_colour, "unlit": True})]),

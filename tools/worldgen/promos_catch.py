@@ -64,7 +64,7 @@ def swaying(name, looks):
 
 def catch_show(index, focus, catch_angle, load_looks, load_size, cargo=False):
     """The craft meets the load at focus, CATCH_AT seconds into each circle, its pivot then turned
-    by catch_angle."""
+    by catch_angle (chosen so that the craft crosses the view there)."""
     name = f"Promo{index}"
     fx, fy, fz = focus
     start_angle = catch_angle - 360.0 * CATCH_AT / CATCH_PERIOD
@@ -92,13 +92,20 @@ def catch_show(index, focus, catch_angle, load_looks, load_size, cargo=False):
     return out
 
 
+# Where the catches happen: about 40% of the way from the views' cameras to their far focus, so
+# the crafts fill the picture; the circles keep clear of the cameras.
+CATCH_POINTS = {8: ((360.0, 240.0, 820.0), 310.6), 15: ((2240.0, 230.0, -1440.0), 66.0)}
+
+
 def cargo_show(focus):
-    return catch_show(8, focus, 310.6, CC.crate_look("Promo8Crate", L.YELLOW, CC.CRATE), 22.0, cargo=True)
+    at, angle = CATCH_POINTS[8]
+    return catch_show(8, at, angle, CC.crate_look("Promo8Crate", L.YELLOW, CC.CRATE), 22.0, cargo=True)
 
 
 def balloon_show(focus):
+    at, angle = CATCH_POINTS[15]
     looks = CC.crate_look("Promo15Chute", "#E84A5F", L.YELLOW, size=4.0, radius=12.0)
-    return catch_show(15, focus, 246.0, looks, 26.0)
+    return catch_show(15, at, angle, looks, 26.0)
 
 
 # ---- 6: the parachutist onto the parking runway.
@@ -143,24 +150,25 @@ def parachute_show(focus):
 
 RACE_PERIOD = 11.0
 RACE_RADIUS = 260.0
+RACE_GATE = (-1135.0, 170.0, -1175.0)   # nearly half way from view 10's camera to its focus
 
 
 def race_show(focus):
+    """The racers fly south through the gate, which stands east of the circle they fly."""
     name = "Promo10"
-    fx, fy, fz = focus
-    gate = (fx, fy + 60.0, fz)
-    # Flying north through the gate: the pivot's angle is 180 degrees there.
-    centre = (fx + RACE_RADIUS, gate[1], fz)
+    gx, gy, gz = RACE_GATE
+    # Flying south at the gate: the pivot's angle is 0 there.
+    centre = (gx - RACE_RADIUS, gy, gz)
     out = []
     racers = ((0.0, 0.0, 0.0, "#D7263D"), (-5.0, 16.0, 8.0, "#7BC950"), (-9.0, -14.0, -6.0, "#F2C14E"))
     for i, (behind, dr, dy, colour) in enumerate(racers):
-        out.append(circling(f"{name}Racer{i}", (centre[0], centre[1] + dy, centre[2]), RACE_RADIUS + dr, RACE_PERIOD,
-                            180.0 - 60.0 + behind, [small_craft(f"{name}Racer{i}", colour)], bank=-22.0))
-    finish = R.finish_gate(f"{name}Finish", gate, 0.0)
+        out.append(circling(f"{name}Racer{i}", (centre[0] + dr, centre[1] + dy, centre[2]), RACE_RADIUS, RACE_PERIOD,
+                            -60.0 + behind, [small_craft(f"{name}Racer{i}", colour, scale=2.2)], bank=-22.0))
+    finish = R.finish_gate(f"{name}Finish", RACE_GATE, 180.0)
     finish.pop("tag")
     finish.pop("components")
     out.append(finish)
-    for k, angle in enumerate((300.0, 60.0)):
+    for k, angle in enumerate((120.0, 240.0)):
         p = on_circle(centre, RACE_RADIUS, angle)
         yaw = math.degrees(math.atan2(-math.sin(math.radians(angle)), -math.cos(math.radians(angle))))
         ring = L.ring(f"{name}Ring{k}", p, yaw, 36.0, L.YELLOW)
