@@ -99,7 +99,8 @@ CATCH_POINTS = {8: ((360.0, 240.0, 820.0), 310.6), 15: ((2240.0, 230.0, -1440.0)
 
 def cargo_show(focus):
     at, angle = CATCH_POINTS[8]
-    return catch_show(8, at, angle, CC.crate_look("Promo8Crate", L.YELLOW, CC.CRATE), 22.0, cargo=True)
+    looks = CC.crate_look("Promo8Crate", L.YELLOW, CC.CRATE, size=6.0, radius=8.0)
+    return catch_show(8, at, angle, looks, 30.0, cargo=True)
 
 
 def balloon_show(focus):
