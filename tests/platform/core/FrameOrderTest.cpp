@@ -3,6 +3,12 @@
 #include "Recorder.h"
 #include "platform/core/Time.h"
 
+// The core's tests do not link the physics module; this stand-in gives the contact event below a
+// real object to refer to (a reference bound to null is undefined behaviour).
+namespace platform {
+class Collider {};
+}  // namespace platform
+
 using namespace platform;
 using coretest::EntriesOf;
 using coretest::Journal;
@@ -16,11 +22,12 @@ namespace {
 class JournalModule : public EngineModule {
  public:
   GameObject* contactTarget = nullptr;
+  Collider other;
   void BeginFrame() override { Journal().push_back("module.begin"); }
   void PhysicsStep(float) override {
     Journal().push_back("module.physics");
     if (contactTarget)
-      for (auto& c : contactTarget->components()) c->OnTriggerEnter(*static_cast<Collider*>(nullptr));
+      for (auto& c : contactTarget->components()) c->OnTriggerEnter(other);
   }
   void Render() override { Journal().push_back("module.render"); }
   void EndFrame() override { Journal().push_back("module.end"); }
