@@ -194,3 +194,10 @@ add_test(NAME run_unreadable_script
          COMMAND sh tests/run_unreadable_script.sh $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/unreadable_script
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(run_unreadable_script PROPERTIES LABELS app TIMEOUT 60 SKIP_RETURN_CODE 77)
+# The same from the second settings page's Export and Import buttons, in a folder of its own (the
+# export is written beside the store).
+add_test(NAME run_scenario_settings_save_transfer
+         COMMAND sh -c "rm -rf \"$2\" && mkdir -p \"$2\" && \"$1\" --headless --quiet --store \"$2/save.db\" --script tests/scenarios/settings_save_transfer.script && ls \"$2\" | grep -q '^contrail-save.json$' && ls \"$2\" | grep -q '^save.db.before-import-'"
+                 settings $<TARGET_FILE:contrail> ${CONTRAIL_RUNS}/settings_save_transfer
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(run_scenario_settings_save_transfer PROPERTIES LABELS scenario TIMEOUT 120)

@@ -181,7 +181,16 @@ def tab_buttons(p):
 
 def footer(p, settings):
     """The page's buttons along the bottom, centred: (name, English, text key, actions, colour)."""
-    return [("ButtonBack", "Back", "back", [action(settings, "PanelPages", "ShowPage", 0)], BUTTON)]
+    return [("ButtonExport", "Export save", "settings2_export", [action(p["page"], "SaveTransferButtons", "Export")],
+             BUTTON_DARK),
+            ("ButtonBack", "Back", "back", [action(settings, "PanelPages", "ShowPage", 0)], BUTTON),
+            ("ButtonImport", "Import save", "settings2_import", [action(p["page"], "SaveTransferButtons", "Import")],
+             BUTTON_DARK)]
+
+
+def save_status():
+    """The line above the footer where Export and Import say what they did (frontend/SaveTransferButtons.h)."""
+    return ui("SaveStatus", at((0.5, 0), (860, 34), (0, 92), (0.5, 0)), label("", 18, color=DIM_TEXT, best_fit=True))
 
 
 def footer_row(entries):
@@ -199,9 +208,10 @@ def page(canvas, settings, tilt_neutral):
     tabs, marks = tab_buttons(p)
     kids = [title("More Settings", "settings2_title", 40)] + tabs + [controls_tab(p, tilt_neutral), display_tab(p),
                                                                        keys_tab(p)]
-    kids += footer_row(footer(p, settings))
+    kids += footer_row(footer(p, settings)) + [save_status()]
     return panel("PanelSettings2", at((0.5, 0.5), PAGE_SIZE), kids, color=PAGE_COLOR, active=False,
-                 extra=[comp("PanelPages", pages=[p["controls"], p["display"], p["keys"]], marks=marks)])
+                 extra=[comp("PanelPages", pages=[p["controls"], p["display"], p["keys"]], marks=marks),
+                        comp("SaveTransferButtons", statusText=f"{p['page']}/SaveStatus")])
 
 
 def first_page_button(settings):
