@@ -190,7 +190,8 @@ def footer(p, settings):
 
 def save_status():
     """The line above the footer where Export and Import say what they did (frontend/SaveTransferButtons.h)."""
-    return ui("SaveStatus", at((0.5, 0), (860, 34), (0, 92), (0.5, 0)), label("", 18, color=DIM_TEXT, best_fit=True))
+    # Left of the keys tab's Reset Keys button, which sits at the same height.
+    return ui("SaveStatus", at((0.5, 0), (600, 34), (-130, 92), (0.5, 0)), label("", 18, color=DIM_TEXT, best_fit=True))
 
 
 def footer_row(entries):
