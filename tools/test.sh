@@ -42,7 +42,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   cd build-sanitize
   # Windowed runs go through the software GL driver, whose own leaks and speed under the
   # sanitizers are not ours to test.
-  exec ctest --output-on-failure --timeout 1800 -j "$jobs" -LE "windowed|showcase|bench"
+  # The render tests open a window too, and a JVM cannot load a sanitized library.
+  exec ctest --output-on-failure --timeout 1800 -j "$jobs" -LE "windowed|showcase|bench" -E "^WindowedRender\\.|^jvm_host_bridge$"
 fi
 
 ./tools/build.sh

@@ -2,6 +2,7 @@
 // GameOverAd, and taken by the advertising layer one raise at a time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,10 @@ TEST_F(AdvertPlacementsTest, EachOperationRaisesItsOwnFlag) {
   engine.RunFrame(0.1f);
   auto* ads = GameObject::Find("Ads")->GetComponent<services::adsController>();
   const std::vector<std::string> flags = {"adss_pause", "adss_clear", "adss_gameover", "adss_rewardVideo"};
-  void (services::adsController::*ops[])() = {&services::adsController::pauseAd, &services::adsController::levelClear,
-                                              &services::adsController::gameOver, &services::adsController::rewardVideo};
+  const std::vector<std::function<void()>> ops = {[ads] { ads->pauseAd(); }, [ads] { ads->levelClear(); },
+                                                  [ads] { ads->gameOver(); }, [ads] { ads->rewardVideo(); }};
   for (size_t i = 0; i < flags.size(); ++i) {
-    (ads->*ops[i])();
+    ops[i]();
     for (size_t j = 0; j < flags.size(); ++j) EXPECT_EQ(store().GetInt(flags[j]), j <= i ? 1 : 0) << flags[i];
   }
   EXPECT_EQ(store().GetInt("MenuAdss"), 0);
