@@ -15,12 +15,12 @@ std::string CountdownText::Format(const std::string& format, double seconds) {
       out += format[i];
       continue;
     }
-    const std::string spec = format.substr(i + 1, close - i - 1);
-    const int index = spec[0] - '0';
+    const std::string field = format.substr(i + 1, close - i - 1);
+    const int index = field[0] - '0';
     size_t width = 0;
-    bool valid = spec.size() == 1;
-    if (spec.size() > 2 && spec[1] == ':' && spec.find_first_not_of('0', 2) == std::string::npos) {
-      width = spec.size() - 2;
+    bool valid = field.size() == 1;
+    if (field.size() > 2 && field[1] == ':' && field.find_first_not_of('0', 2) == std::string::npos) {
+      width = field.size() - 2;
       valid = true;
     }
     if (!valid) {
